@@ -1,0 +1,1 @@
+#include "game/engine/tables.h"
