@@ -1,0 +1,13 @@
+// The rows of a full-screen text menu.
+#pragma once
+
+#include "game/engine/basics.h"
+
+enum MenuAlign : std::int32_t { MENUALIGN_LEFT, MENUALIGN_CENTRE, MENUALIGN_RIGHT };
+
+struct MenuEntry {
+    const char* text; // null or empty draws nothing; a leading * highlights the rest
+    MenuAlign align;
+    std::int32_t arg;
+    void (*select)(GameEntity* player, const MenuEntry& row); // null where the cursor cannot rest
+};
