@@ -1,0 +1,4 @@
+// The operator's "sv" commands.
+#pragma once
+
+void ServerCommand();

@@ -1,0 +1,8 @@
+// Bullets and pellets, which arrive at once.
+#pragma once
+
+#include "game/records/shot.h"
+
+void fire_bullet(GameEntity* shooter, Vec3 start, Vec3 dir, const BulletShot& shot);
+void fire_shotgun(GameEntity* shooter, Vec3 start, Vec3 dir, const BulletShot& pellet, int count);
+void fire_explosive_bullet(GameEntity* shooter, Vec3 start, Vec3 dir, const BulletShot& shot);

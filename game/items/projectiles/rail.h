@@ -1,0 +1,6 @@
+// The railgun's slug.
+#pragma once
+
+#include "game/records/shot.h"
+
+void fire_rail(GameEntity* shooter, Vec3 start, Vec3 dir, int damage, int kick);

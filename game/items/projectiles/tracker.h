@@ -1,0 +1,6 @@
+// The Disruptor's seeking shot and its pain daemon.
+#pragma once
+
+#include "game/records/shot.h"
+
+void fire_tracker(GameEntity* shooter, Vec3 start, Vec3 dir, int damage, int speed, GameEntity* target);

@@ -1,0 +1,8 @@
+// The hand grenade and the trip bombs.
+#pragma once
+
+#include "game/engine/basics.h"
+
+void Weapon_Grenade(GameEntity* player);
+void Weapon_Tripbomb(GameEntity* player);
+void Weapon_LaserTripbomb(GameEntity* player);

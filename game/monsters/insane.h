@@ -1,0 +1,6 @@
+// The insane prisoners.
+#pragma once
+
+#include "game/engine/basics.h"
+
+void SP_misc_insane(GameEntity* self);

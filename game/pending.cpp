@@ -1,0 +1,647 @@
+// Do-nothing bodies for the functions that are called but have yet to be written. This file only shrinks.
+// clang-format off
+
+#include "game/core/ip_filter.h"
+bool SV_FilterPacket(const char*) { return {}; }
+
+#include "game/core/random_weapons.h"
+void ReadInRandomWeaponTable(const char*) {}
+
+#include "game/core/save.h"
+void WriteGame(const char*, Bool32) {}
+void ReadGame(const char*) {}
+void WriteLevel(const char*) {}
+void ReadLevel(const char*) {}
+
+#include "game/core/server_commands.h"
+void ServerCommand() {}
+
+#include "game/items/ammo.h"
+bool Add_Ammo(GameEntity*, const ItemDef*, int) { return {}; }
+
+#include "game/items/armor.h"
+ItemId ArmorIndex(const GameEntity*) { return {}; }
+PowerArmorKind PowerArmorType(const GameEntity*) { return {}; }
+
+#include "game/items/fire.h"
+void FYR_Ignite(GameEntity*, GameEntity*, Vec3) {}
+bool FYR_Inflammable(const GameEntity*) { return {}; }
+void FYR_KillAllFires() {}
+
+#include "game/items/health.h"
+void SP_item_health(GameEntity*) {}
+void SP_item_health_small(GameEntity*) {}
+void SP_item_health_large(GameEntity*) {}
+void SP_item_health_mega(GameEntity*) {}
+void SP_item_medipak(GameEntity*) {}
+
+#include "game/items/jetpack.h"
+void SP_item_jetpak(GameEntity*) {}
+bool Jet_Active(const GameEntity*) { return {}; }
+void Jet_ApplyJet(GameEntity*, const MoveCommand&) {}
+bool Jet_AvoidGround(GameEntity*) { return {}; }
+void Jet_BecomeExplosion(GameEntity*, int) {}
+
+#include "game/items/noise.h"
+void PlayerNoise(GameEntity*, Vec3, NoiseKind) {}
+
+#include "game/items/placement.h"
+void SpawnItem(GameEntity*, const ItemDef*) {}
+void Touch_Item(GameEntity*, GameEntity*, const Contact&) {}
+void SetRespawn(GameEntity*, float) {}
+GameEntity* Drop_Item(GameEntity*, const ItemDef*) { return {}; }
+bool can_be_dropped(const ItemDef*) { return {}; }
+
+#include "game/items/projectiles/antimatter.h"
+void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
+
+#include "game/items/projectiles/beams.h"
+void fire_lightning(GameEntity*, Vec3, Vec3, int) {}
+void fire_laser(GameEntity*, Vec3, Vec3, int) {}
+
+#include "game/items/projectiles/bfg_ball.h"
+void fire_bfg(GameEntity*, Vec3, Vec3, int, int, float) {}
+
+#include "game/items/projectiles/bolt.h"
+void fire_blaster(GameEntity*, Vec3, Vec3, int, int, std::uint32_t, bool) {}
+
+#include "game/items/projectiles/buckyball.h"
+void fire_buckyball(GameEntity*, Vec3, Vec3, int, int, float) {}
+
+#include "game/items/projectiles/bullet.h"
+void fire_bullet(GameEntity*, Vec3, Vec3, const BulletShot&) {}
+void fire_shotgun(GameEntity*, Vec3, Vec3, const BulletShot&, int) {}
+void fire_explosive_bullet(GameEntity*, Vec3, Vec3, const BulletShot&) {}
+
+#include "game/items/projectiles/drainer.h"
+void fire_blooddrainer(GameEntity*, Vec3, Vec3, int) {}
+
+#include "game/items/projectiles/flare.h"
+void fire_flaregun(GameEntity*, Vec3, Vec3, int, int) {}
+
+#include "game/items/projectiles/forces.h"
+void fire_energyvortex(GameEntity*, Vec3, Vec3, int, int, float) {}
+void fire_vacuummaker(GameEntity*, Vec3, Vec3) {}
+void fire_airfist(GameEntity*, Vec3, Vec3, int, int, float, float) {}
+
+#include "game/items/projectiles/grenade.h"
+void fire_grenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+void fire_grenade2(GameEntity*, Vec3, Vec3, const GrenadeShot&, bool) {}
+void fire_grenade3(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+
+#include "game/items/projectiles/guided_missile.h"
+void fire_guidedrocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+void GuidedRocket_Think(GameEntity*) {}
+void RemoveGuided(GameEntity*) {}
+
+#include "game/items/projectiles/ice.h"
+void CreateIce(GameEntity*) {}
+void IceThink(GameEntity*) {}
+void ThrowIce(GameEntity*) {}
+
+#include "game/items/projectiles/litter.h"
+void eject_shell(GameEntity*, Vec3, Vec3) {}
+
+#include "game/items/projectiles/melee.h"
+bool fire_hit(GameEntity*, Vec3, int, int) { return {}; }
+
+#include "game/items/projectiles/nail.h"
+void fire_nail(GameEntity*, Vec3, Vec3, int, int, MeansOfDeath) {}
+
+#include "game/items/projectiles/napalm.h"
+void fire_flamegrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+void fire_flamerocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+void fire_flame(GameEntity*, Vec3, Vec3, int) {}
+
+#include "game/items/projectiles/nuke.h"
+void fire_nuke(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+
+#include "game/items/projectiles/perforator.h"
+void fire_perforator(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+
+#include "game/items/projectiles/plasma.h"
+void fire_plasma(GameEntity*, Vec3, Vec3, Vec3, Vec3, int, int) {}
+
+#include "game/items/projectiles/positron.h"
+void PositronBeamFire(GameEntity*, Vec3, Vec3) {}
+void MakePositron(GameEntity*, GameEntity*, Vec3, float) {}
+
+#include "game/items/projectiles/proximity_mine.h"
+void fire_proxgrenade(GameEntity*, Vec3, Vec3, int, int) {}
+
+#include "game/items/projectiles/pulse_bolt.h"
+void fire_pulserifle(GameEntity*, Vec3, Vec3, int, int, std::uint32_t) {}
+
+#include "game/items/projectiles/rail.h"
+void fire_rail(GameEntity*, Vec3, Vec3, int, int) {}
+
+#include "game/items/projectiles/rocket.h"
+void fire_rocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+void fire_homing(GameEntity*, Vec3, Vec3, const RocketShot&) {}
+
+#include "game/items/projectiles/shrapnel.h"
+void fire_flakcannon(GameEntity*, Vec3, Vec3, int, int) {}
+
+#include "game/items/projectiles/special_grenades.h"
+void fire_clustergrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+void fire_railgrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+void fire_stickinggrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+void fire_bfgrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
+
+#include "game/items/projectiles/tracker.h"
+void fire_tracker(GameEntity*, Vec3, Vec3, int, int, GameEntity*) {}
+
+#include "game/items/projectiles/trip_bomb.h"
+bool fire_tripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {}; }
+bool fire_lasertripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {}; }
+
+#include "game/items/sentry.h"
+void Launch_Sentry(GameEntity*) {}
+
+#include "game/items/table.h"
+void InitItems() {}
+void SetItemNames() {}
+const ItemDef* item_def(ItemId) { return {}; }
+ItemId index_of(const ItemDef*) { return {}; }
+const ItemDef* FindItem(std::string_view) { return {}; }
+const ItemDef* FindItemByClassname(std::string_view) { return {}; }
+const ItemDef* GetItemByIndex(int) { return {}; }
+void PrecacheItem(const ItemDef*) {}
+
+#include "game/items/weapons/bfg.h"
+void Weapon_BFG(GameEntity*) {}
+void Weapon_Nuke(GameEntity*) {}
+void Weapon_EnergyVortex(GameEntity*) {}
+void Weapon_VacuumMaker(GameEntity*) {}
+
+#include "game/items/weapons/blaster.h"
+void Weapon_Blaster(GameEntity*) {}
+void Weapon_Pistol(GameEntity*) {}
+void Weapon_Flaregun(GameEntity*) {}
+void Weapon_Bucky(GameEntity*) {}
+
+#include "game/items/weapons/chaingun.h"
+void Weapon_Chaingun(GameEntity*) {}
+void Weapon_Flamethrower(GameEntity*) {}
+void Weapon_StreetSweeper(GameEntity*) {}
+void Weapon_SuperNailgun(GameEntity*) {}
+
+#include "game/items/weapons/grenade_launcher.h"
+void Weapon_GrenadeLauncher(GameEntity*) {}
+void Weapon_ClusterGrenadeLauncher(GameEntity*) {}
+void Weapon_BFGrenadeLauncher(GameEntity*) {}
+void Weapon_ProxGrenadeLauncher(GameEntity*) {}
+void Weapon_RailGrenadeLauncher(GameEntity*) {}
+void Weapon_StickingGrenadeLauncher(GameEntity*) {}
+void Weapon_NapalmGrenadeLauncher(GameEntity*) {}
+
+#include "game/items/weapons/hyperblaster.h"
+void Weapon_HyperBlaster(GameEntity*) {}
+void Weapon_Freezegun(GameEntity*) {}
+void Weapon_Disintegrator(GameEntity*) {}
+void Weapon_PlasmaGun(GameEntity*) {}
+
+#include "game/items/weapons/machinegun.h"
+void Weapon_Machinegun(GameEntity*) {}
+void Weapon_ExplosiveMachinegun(GameEntity*) {}
+void Weapon_PulseRifle(GameEntity*) {}
+void Weapon_Nailgun(GameEntity*) {}
+
+#include "game/items/weapons/muzzle.h"
+Vec3 P_ProjectSource(const ClientRecord*, Vec3, Vec3, const Axes&) { return {}; }
+
+#include "game/items/weapons/railgun.h"
+void Weapon_Railgun(GameEntity*) {}
+void Weapon_AntimatterCannon(GameEntity*) {}
+void Weapon_PositronBeam(GameEntity*) {}
+void Weapon_LightningGun(GameEntity*) {}
+
+#include "game/items/weapons/rocket_launcher.h"
+void Weapon_RocketLauncher(GameEntity*) {}
+void Weapon_NapalmRockets(GameEntity*) {}
+void Weapon_GuidedMisiles(GameEntity*) {}
+void Weapon_Homing(GameEntity*) {}
+void Weapon_Perforator(GameEntity*) {}
+
+#include "game/items/weapons/shotgun.h"
+void Weapon_Shotgun(GameEntity*) {}
+void Weapon_Airfist(GameEntity*) {}
+void Weapon_BloodDrainer(GameEntity*) {}
+
+#include "game/items/weapons/state_machine.h"
+void Think_Weapon(GameEntity*) {}
+
+#include "game/items/weapons/super_shotgun.h"
+void Weapon_SuperShotgun(GameEntity*) {}
+void Weapon_DGSuperShotgun(GameEntity*) {}
+void Weapon_FlakCannon(GameEntity*) {}
+
+#include "game/items/weapons/switching.h"
+bool Pickup_Weapon(GameEntity*, GameEntity*) { return {}; }
+void Use_Weapon(GameEntity*, const ItemDef*) {}
+void Drop_Weapon(GameEntity*, const ItemDef*) {}
+bool has_ammo_to_select(GameEntity*, const ItemDef*) { return {}; }
+void ChangeWeapon(GameEntity*) {}
+
+#include "game/items/weapons/thrown.h"
+void Weapon_Grenade(GameEntity*) {}
+void Weapon_Tripbomb(GameEntity*) {}
+void Weapon_LaserTripbomb(GameEntity*) {}
+
+#include "game/monsters/actor.h"
+void SP_misc_actor(GameEntity*) {}
+void SP_target_actor(GameEntity*) {}
+
+#include "game/monsters/ai/life.h"
+void monster_use(GameEntity*, GameEntity*, GameEntity*) {}
+void monster_death_use(GameEntity*) {}
+void SetMonsterRespawn(GameEntity*) {}
+void MonsterRespawn(GameEntity*) {}
+
+#include "game/monsters/ai/movement.h"
+bool M_walkmove(GameEntity*, float, float) { return {}; }
+bool M_CheckBottom(const GameEntity*) { return {}; }
+
+#include "game/monsters/ai/senses.h"
+void AI_SetSightClient() {}
+bool visible(const GameEntity*, const GameEntity*) { return {}; }
+bool infront(const GameEntity*, const GameEntity*) { return {}; }
+bool FindTarget(GameEntity*) { return {}; }
+void FoundTarget(GameEntity*) {}
+
+#include "game/monsters/ai/surroundings.h"
+void M_CheckGround(GameEntity*) {}
+void M_droptofloor(GameEntity*) {}
+
+#include "game/monsters/berserk.h"
+void SP_monster_berserk(GameEntity*) {}
+
+#include "game/monsters/boss_statue.h"
+void SP_monster_boss3_stand(GameEntity*) {}
+
+#include "game/monsters/brain.h"
+void SP_monster_brain(GameEntity*) {}
+
+#include "game/monsters/chick.h"
+void SP_monster_chick(GameEntity*) {}
+void SP_monster_chick_normal(GameEntity*) {}
+void SP_monster_chick_fire(GameEntity*) {}
+
+#include "game/monsters/flipper.h"
+void SP_monster_flipper(GameEntity*) {}
+
+#include "game/monsters/floater.h"
+void SP_monster_floater(GameEntity*) {}
+
+#include "game/monsters/flyer.h"
+void SP_monster_flyer(GameEntity*) {}
+void SP_monster_flyer_normal(GameEntity*) {}
+void SP_monster_kamikaze(GameEntity*) {}
+
+#include "game/monsters/flying_boss.h"
+void SP_monster_boss2(GameEntity*) {}
+
+#include "game/monsters/gladiator.h"
+void SP_monster_gladiator(GameEntity*) {}
+
+#include "game/monsters/gunner.h"
+void SP_monster_gunner(GameEntity*) {}
+
+#include "game/monsters/hover.h"
+void SP_monster_hover(GameEntity*) {}
+
+#include "game/monsters/infantry.h"
+void SP_monster_infantry(GameEntity*) {}
+void infantry_stand(GameEntity*) {}
+void infantry_die(GameEntity*, GameEntity*, GameEntity*, int, Vec3) {}
+
+#include "game/monsters/insane.h"
+void SP_misc_insane(GameEntity*) {}
+
+#include "game/monsters/medic.h"
+void SP_monster_medic(GameEntity*) {}
+
+#include "game/monsters/mutant.h"
+void SP_monster_mutant(GameEntity*) {}
+void SP_monster_mutant_normal(GameEntity*) {}
+void SP_monster_mutant_demon(GameEntity*) {}
+
+#include "game/monsters/parasite.h"
+void SP_monster_parasite(GameEntity*) {}
+
+#include "game/monsters/ruza.h"
+void SP_monster_ruza(GameEntity*) {}
+
+#include "game/monsters/soldier.h"
+void SP_monster_soldier_light(GameEntity*) {}
+void SP_monster_soldier(GameEntity*) {}
+void SP_monster_soldier_ss(GameEntity*) {}
+void SP_monster_soldier_ss_normal(GameEntity*) {}
+void SP_monster_soldier_tech(GameEntity*) {}
+
+#include "game/monsters/supertank.h"
+void SP_monster_supertank(GameEntity*) {}
+
+#include "game/monsters/tank.h"
+void SP_monster_tank(GameEntity*) {}
+void SP_monster_tank_normal(GameEntity*) {}
+void SP_monster_korthal(GameEntity*) {}
+
+#include "game/player/attachments.h"
+void detach_from_players(const GameEntity*) {}
+void release_attachments(GameEntity*) {}
+
+#include "game/player/body_queue.h"
+void InitBodyQue() {}
+
+#include "game/player/camera.h"
+void ChasecamRemove(GameEntity*) {}
+void Cmd_Chasecam_Toggle(GameEntity*) {}
+void Cmd_CamMaxDistance(GameEntity*) {}
+void ensure_body_double(GameEntity*) {}
+void release_body_double(GameEntity*) {}
+
+#include "game/player/chase.h"
+void ChaseNext(GameEntity*) {}
+void ChasePrev(GameEntity*) {}
+
+#include "game/player/classes/class_menus.h"
+void ClassOpenJoinMenu(GameEntity*) {}
+void Cmd_BindKeys(GameEntity*) {}
+
+#include "game/player/classes/class_table.h"
+void ReadClass() {}
+int ParseClass(int) { return {}; }
+const PlayerClassDef& class_of(const ClientRecord*) { static const PlayerClassDef none{}; return none; }
+const ItemDef* GetInitialWeapon(const GameEntity*) { return {}; }
+const char* ClassSkin(const char* skin, int) { return skin; }
+void ClassInitPersistant(ClientRecord*, int) {}
+void SetClassAttributes(ClientRecord*, int) {}
+
+#include "game/player/client_data.h"
+void InitClientPersistant(ClientRecord*) {}
+void InitClientResp(ClientRecord*) {}
+void SaveClientData() {}
+
+#include "game/player/commands.h"
+void ClientCommand(GameEntity*) {}
+
+#include "game/player/connection.h"
+Bool32 ClientConnect(GameEntity*, char*) { return {}; }
+void ClientBegin(GameEntity*) {}
+void ClientUserinfoChanged(GameEntity*, char*) {}
+void ClientDisconnect(GameEntity*) {}
+
+#include "game/player/ctf/bonuses.h"
+void CTFCheckHurtCarrier(GameEntity*, GameEntity*) {}
+void CTFFragBonuses(GameEntity*, GameEntity*, GameEntity*) {}
+
+#include "game/player/ctf/display.h"
+void CTFScoreboardMessage(GameEntity*, const GameEntity*) {}
+void SetCTFStats(GameEntity*) {}
+void CTFID_f(GameEntity*) {}
+
+#include "game/player/ctf/flag_placement.h"
+void ZORVSpawnFlags() {}
+void ZORVSetupFlagSpots() {}
+
+#include "game/player/ctf/flags.h"
+void CTFFlagSetup(GameEntity*) {}
+bool CTFPickup_Flag(GameEntity*, GameEntity*) { return {}; }
+void CTFDrop_Flag(GameEntity*, const ItemDef*) {}
+void CTFDeadDropFlag(GameEntity*) {}
+void CTFResetFlag(Team) {}
+void CTFEffects(GameEntity*) {}
+
+#include "game/player/ctf/grapple.h"
+void CTFGrappleFire(GameEntity*, Vec3, int, std::uint32_t) {}
+void CTFGrapplePull(GameEntity*) {}
+void CTFPlayerResetGrapple(GameEntity*) {}
+
+#include "game/player/ctf/join_menu.h"
+bool CTFStartClient(GameEntity*) { return {}; }
+void CTFOpenJoinMenu(GameEntity*) {}
+
+#include "game/player/ctf/map_entities.h"
+void SP_misc_ctf_banner(GameEntity*) {}
+void SP_misc_ctf_small_banner(GameEntity*) {}
+void SP_trigger_teleport(GameEntity*) {}
+void SP_info_teleport_destination(GameEntity*) {}
+
+#include "game/player/ctf/teams.h"
+void SP_info_player_team1(GameEntity*) {}
+void SP_info_player_team2(GameEntity*) {}
+void CTFInit() {}
+const char* CTFTeamName(Team) { return ""; }
+void CTFAssignSkin(GameEntity*, const char*) {}
+void CTFAssignTeam(ClientRecord*) {}
+GameEntity* SelectCTFSpawnPoint(GameEntity*) { return {}; }
+void CTFTeam_f(GameEntity*) {}
+bool CTFCheckRules() { return {}; }
+void CTFCalcScores() {}
+Team CTF_GetWinner() { return {}; }
+
+#include "game/player/ctf/techs.h"
+void CTFSetupTechSpawn() {}
+void TechThink(GameEntity*) {}
+void CTFRespawnTech(GameEntity*) {}
+bool CTFPickup_Tech(GameEntity*, GameEntity*) { return {}; }
+void CTFDrop_Tech(GameEntity*, const ItemDef*) {}
+void CTFDeadDropTech(GameEntity*) {}
+const ItemDef* CTFWhat_Tech(const GameEntity*) { return {}; }
+void SetTechStat(GameEntity*) {}
+int CTFApplyResistance(GameEntity*, int damage) { return damage; }
+int CTFApplyStrength(const GameEntity*, int damage) { return damage; }
+bool CTFApplyStrengthSound(GameEntity*) { return {}; }
+bool CTFApplyHaste(const GameEntity*) { return {}; }
+void CTFApplyHasteSound(GameEntity*) {}
+bool CTFHasRegeneration(const GameEntity*) { return {}; }
+void CTFApplyRegeneration(GameEntity*) {}
+
+#include "game/player/death.h"
+void player_die(GameEntity*, GameEntity*, GameEntity*, int, Vec3) {}
+
+#include "game/player/flashlight.h"
+void Use_Flashlight(GameEntity*, const ItemDef*) {}
+void nightmarePlayerResetFlashlight(GameEntity*) {}
+void nightmareEffects(GameEntity*) {}
+
+#include "game/player/frame.h"
+void ClientBeginServerFrame(GameEntity*) {}
+void ClientEndServerFrame(GameEntity*) {}
+
+#include "game/player/hud.h"
+void G_SetStats(GameEntity*) {}
+void G_SetSpectatorStats(GameEntity*) {}
+void G_CheckChaseStats(GameEntity*) {}
+
+#include "game/player/intermission.h"
+void BeginIntermission(const GameEntity*) {}
+void MoveClientToIntermission(GameEntity*) {}
+
+#include "game/player/inventory.h"
+void ValidateSelectedItem(GameEntity*) {}
+
+#include "game/player/menu.h"
+void PMenu_Close(GameEntity*) {}
+void PMenu_Update(GameEntity*) {}
+
+#include "game/player/movement.h"
+void ClientThink(GameEntity*, MoveCommand*) {}
+
+#include "game/player/nightmare.h"
+void nightmareModeToggle(NightmareToggle) {}
+void nightmareCheckRules() {}
+
+#include "game/player/respawn.h"
+void PutClientInServer(GameEntity*) {}
+void respawn(GameEntity*) {}
+
+#include "game/player/roles.h"
+bool admit_as_player(GameEntity*) { return true; }
+
+#include "game/player/scanner.h"
+void Toggle_Scanner(GameEntity*) {}
+void ClearScanner(ClientRecord*) {}
+
+#include "game/player/scoreboard.h"
+void DeathmatchScoreboardMessage(GameEntity*, const GameEntity*) {}
+void Cmd_Score_f(GameEntity*) {}
+void Cmd_Help_f(GameEntity*) {}
+
+#include "game/player/spawn_spots.h"
+void SP_info_player_start(GameEntity*) {}
+void SP_info_player_deathmatch(GameEntity*) {}
+void SP_info_player_coop(GameEntity*) {}
+void SP_info_player_intermission(GameEntity*) {}
+float PlayersRangeFromSpot(const GameEntity*) { return {}; }
+GameEntity* SelectDeathmatchSpawnPoint() { return {}; }
+GameEntity* SelectFarthestDeathmatchSpawnPoint() { return {}; }
+GameEntity* SelectRandomDeathmatchSpawnPoint() { return {}; }
+
+#include "game/player/teams.h"
+bool OnSameTeam(const GameEntity*, const GameEntity*) { return {}; }
+
+#include "game/player/trail.h"
+void PlayerTrail_Init() {}
+GameEntity* PlayerTrail_PickFirst(const GameEntity*) { return {}; }
+GameEntity* PlayerTrail_PickNext(const GameEntity*) { return {}; }
+
+#include "game/world/brushes.h"
+void SP_func_rotating(GameEntity*) {}
+void SP_func_conveyor(GameEntity*) {}
+void SP_func_wall(GameEntity*) {}
+void SP_func_object(GameEntity*) {}
+void SP_func_killbox(GameEntity*) {}
+void SP_func_areaportal(GameEntity*) {}
+
+#include "game/world/button.h"
+void SP_func_button(GameEntity*) {}
+
+#include "game/world/clock.h"
+void SP_func_timer(GameEntity*) {}
+void SP_func_clock(GameEntity*) {}
+void SP_target_character(GameEntity*) {}
+void SP_target_string(GameEntity*) {}
+
+#include "game/world/decorations.h"
+void SP_viewthing(GameEntity*) {}
+void SP_misc_banner(GameEntity*) {}
+void SP_misc_satellite_dish(GameEntity*) {}
+void SP_misc_blackhole(GameEntity*) {}
+void SP_misc_eastertank(GameEntity*) {}
+void SP_misc_easterchick(GameEntity*) {}
+void SP_misc_easterchick2(GameEntity*) {}
+void SP_monster_commander_body(GameEntity*) {}
+void SP_misc_viper(GameEntity*) {}
+void SP_misc_viper_bomb(GameEntity*) {}
+void SP_misc_bigviper(GameEntity*) {}
+void SP_misc_strogg_ship(GameEntity*) {}
+
+#include "game/world/door.h"
+void SP_func_door(GameEntity*) {}
+void SP_func_door_rotating(GameEntity*) {}
+void SP_func_water(GameEntity*) {}
+
+#include "game/world/explosives.h"
+void SP_func_explosive(GameEntity*) {}
+void SP_misc_explobox(GameEntity*) {}
+void barrel_touch(GameEntity*, GameEntity*, const Contact&) {}
+void BecomeExplosion1(GameEntity*) {}
+void BecomeExplosion2(GameEntity*) {}
+
+#include "game/world/gibs.h"
+void ThrowGib(GameEntity*, const char*, int, GibKind) {}
+void ThrowHead(GameEntity*, const char*, int, GibKind) {}
+void ThrowClientHead(GameEntity*, int) {}
+void ThrowDebris(const GameEntity*, const char*, float, Vec3) {}
+
+#include "game/world/laser.h"
+void SP_target_laser(GameEntity*) {}
+
+#include "game/world/lights.h"
+void SP_light(GameEntity*) {}
+void SP_light_mine1(GameEntity*) {}
+void SP_light_mine2(GameEntity*) {}
+void SP_target_lightramp(GameEntity*) {}
+
+#include "game/world/paths.h"
+void SP_path_corner(GameEntity*) {}
+void SP_point_combat(GameEntity*) {}
+void SP_info_null(GameEntity*) {}
+void SP_info_notnull(GameEntity*) {}
+
+#include "game/world/plat.h"
+void SP_func_plat(GameEntity*) {}
+
+#include "game/world/remains.h"
+void SP_misc_gib_arm(GameEntity*) {}
+void SP_misc_gib_leg(GameEntity*) {}
+void SP_misc_gib_head(GameEntity*) {}
+void SP_misc_deadsoldier(GameEntity*) {}
+void SP_misc_blood(GameEntity*) {}
+
+#include "game/world/secret_door.h"
+void SP_func_door_secret(GameEntity*) {}
+
+#include "game/world/targets.h"
+void SP_target_temp_entity(GameEntity*) {}
+void SP_target_speaker(GameEntity*) {}
+void SP_target_explosion(GameEntity*) {}
+void SP_target_changelevel(GameEntity*) {}
+void SP_target_secret(GameEntity*) {}
+void SP_target_goal(GameEntity*) {}
+void SP_target_splash(GameEntity*) {}
+void SP_target_spawner(GameEntity*) {}
+void SP_target_blaster(GameEntity*) {}
+void SP_target_crosslevel_trigger(GameEntity*) {}
+void SP_target_crosslevel_target(GameEntity*) {}
+void SP_target_help(GameEntity*) {}
+void SP_target_earthquake(GameEntity*) {}
+
+#include "game/world/teleporter.h"
+void SP_misc_teleporter(GameEntity*) {}
+void SP_misc_teleporter_dest(GameEntity*) {}
+
+#include "game/world/train.h"
+void SP_func_train(GameEntity*) {}
+void SP_trigger_elevator(GameEntity*) {}
+
+#include "game/world/triggers.h"
+void SP_trigger_always(GameEntity*) {}
+void SP_trigger_once(GameEntity*) {}
+void SP_trigger_multiple(GameEntity*) {}
+void SP_trigger_relay(GameEntity*) {}
+void SP_trigger_push(GameEntity*) {}
+void SP_trigger_hurt(GameEntity*) {}
+void SP_trigger_key(GameEntity*) {}
+void SP_trigger_counter(GameEntity*) {}
+void SP_trigger_gravity(GameEntity*) {}
+void SP_trigger_monsterjump(GameEntity*) {}
+
+#include "game/world/turret.h"
+void SP_turret_breach(GameEntity*) {}
+void SP_turret_base(GameEntity*) {}
+void SP_turret_driver(GameEntity*) {}
+void turret_client_check(GameEntity*) {}
+void release_turret(GameEntity*) {}

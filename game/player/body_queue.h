@@ -1,0 +1,4 @@
+// The corpses that players leave behind.
+#pragma once
+
+void InitBodyQue();

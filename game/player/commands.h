@@ -1,0 +1,6 @@
+// The console commands that players send.
+#pragma once
+
+#include "game/engine/basics.h"
+
+void ClientCommand(GameEntity* player);

@@ -1,0 +1,9 @@
+// A player entering and leaving the game.
+#pragma once
+
+#include "game/engine/basics.h"
+
+Bool32 ClientConnect(GameEntity* player, char* userinfo);
+void ClientBegin(GameEntity* player);
+void ClientUserinfoChanged(GameEntity* player, char* userinfo);
+void ClientDisconnect(GameEntity* player);

@@ -1,0 +1,5 @@
+// Flags and team spots for maps that have none.
+#pragma once
+
+void ZORVSpawnFlags();
+void ZORVSetupFlagSpots();

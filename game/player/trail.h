@@ -1,0 +1,10 @@
+// The points that players passed, which monsters follow.
+#pragma once
+
+#include "game/engine/basics.h"
+
+void PlayerTrail_Init();
+
+// The marker that a monster should head for; null where there is no trail.
+GameEntity* PlayerTrail_PickFirst(const GameEntity* monster);
+GameEntity* PlayerTrail_PickNext(const GameEntity* monster);
