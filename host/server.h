@@ -56,7 +56,9 @@ public:
     void save(const std::string& name);
     void load(const std::string& name);
 
+    // The clients stay, and connect to the next game, unless they are forgotten.
     void shut_down();
+    void forget_clients() { clients_.clear(); }
 
     // One frame of the game, then the commands that it queued.
     void run_frame();
