@@ -387,7 +387,7 @@ void SaveClientData() {}
 void ClientCommand(GameEntity*) {}
 
 #include "game/player/connection.h"
-Bool32 ClientConnect(GameEntity*, char*) { return {}; }
+Bool32 ClientConnect(GameEntity*, char*) { return true; }
 void ClientBegin(GameEntity*) {}
 void ClientUserinfoChanged(GameEntity*, char*) {}
 void ClientDisconnect(GameEntity*) {}

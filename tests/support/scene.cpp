@@ -16,11 +16,6 @@ constexpr int COMMANDS_PER_FRAME = 4;
 constexpr std::uint8_t LIGHT_LEVEL = 128;
 constexpr float PLAYER_SPACING = 128;
 
-// As a client knows them.
-constexpr int KIND_TEMP_ENTITY = 3;
-constexpr int KIND_LAYOUT = 4;
-constexpr int KIND_STUFFED_TEXT = 11;
-
 constexpr std::string_view ROOM = R"(
     brush  -2112 -2112 -64    2112 2112 0
     brush  -2112 -2112 1024   2112 2112 1088
@@ -30,9 +25,12 @@ constexpr std::string_view ROOM = R"(
     brush  -2112  2048 -64    2112 2112 1088
 )";
 
-// The key, which the game skips, lets join() tell this spot from a test's own.
-constexpr std::string_view SPAWN_SPOT_ENTITY =
-    "{ classname info_player_start origin \"-1536 -1536 24\" _default_spot 1 }\n";
+constexpr std::string_view SPAWN_SPOT_ENTITY = "{ classname info_player_start origin \"-1536 -1536 24\" }\n";
+
+bool has_spawn_spots(std::string_view text)
+{
+    return text.find("info_player_") != text.npos;
+}
 
 // The entities that are added go first, so that the end of a test's text is the end of the map's.
 std::string in_room(std::string_view text)
@@ -42,7 +40,7 @@ std::string in_room(std::string_view text)
     if (entities.find("worldspawn") == entities.npos)
         entities.insert(0, "{ classname worldspawn }\n");
     if (const std::size_t world_end = entities.find('}');
-        world_end != entities.npos && entities.find("info_player_") == entities.npos)
+        world_end != entities.npos && !has_spawn_spots(entities))
         entities.insert(world_end + 1, '\n' + std::string(SPAWN_SPOT_ENTITY));
     return std::string(ROOM) + std::string(brushes) + '\n' + entities;
 }
@@ -52,7 +50,8 @@ std::string merge_userinfo(std::string userinfo, std::string_view changes)
 {
     while (!changes.empty()) {
         const std::size_t value_start = changes.find('\\', 1) + 1;
-        const std::string_view pair = changes.substr(0, changes.find('\\', std::max<std::size_t>(value_start, 1)));
+        const std::string_view pair =
+            changes.substr(0, changes.find('\\', std::max<std::size_t>(value_start, 1)));
         const std::size_t old = value_start ? userinfo.find(pair.substr(0, value_start)) : userinfo.npos;
         if (old == userinfo.npos)
             userinfo += pair;
@@ -123,11 +122,9 @@ struct Scene::State {
     WorkingDirectory directory;
     std::map<std::string, std::string> maps;
     host::Server server{arm_and_get_game,
-                        {.find_map = [this](const std::string& name) { return map_text(name); }}};
+                        {.find_map = [this](const std::string& name) { return in_room(maps[name]); }}};
     std::map<int, MoveCommand> held; // by slot
     int held_on_map = 0;
-
-    std::string map_text(const std::string& name) { return in_room(maps[name]); }
 
     // A client's angles start at zero on every map.
     MoveCommand& controls(int slot)
@@ -263,7 +260,7 @@ GameEntity* Scene::join(const std::string& name, std::string_view userinfo)
     server().begin(admission.slot);
 
     GameEntity* player = entity(admission.slot);
-    if (state_->map_text(map_name()).find(SPAWN_SPOT_ENTITY) != std::string::npos)
+    if (!has_spawn_spots(state_->maps[map_name()]))
         place(player, {0, PLAYER_SPACING * static_cast<float>(1 - admission.slot), STANDING_Z});
     return player;
 }
@@ -455,7 +452,7 @@ std::vector<host::Message> Scene::messages_to(const GameEntity* player, int kind
 
 std::vector<host::Message> Scene::temp_entities(int kind) const
 {
-    return those_of(messages(KIND_TEMP_ENTITY),
+    return those_of(messages(MSG_TEMP_ENTITY),
                     [&](const host::Message& message) { return message.byte(1) == kind; });
 }
 
@@ -466,14 +463,14 @@ int Scene::count_temp_entities(int kind) const
 
 std::string Scene::last_layout(const GameEntity* player) const
 {
-    const std::vector<host::Message> layouts = messages_to(player, KIND_LAYOUT);
+    const std::vector<host::Message> layouts = messages_to(player, MSG_LAYOUT);
     return layouts.empty() ? "" : layouts.back().text(1);
 }
 
 std::string Scene::stuffed_to(const GameEntity* player) const
 {
     std::string text;
-    for (const host::Message& message : messages_to(player, KIND_STUFFED_TEXT))
+    for (const host::Message& message : messages_to(player, MSG_STUFF_TEXT))
         text += message.text(1);
     return text;
 }

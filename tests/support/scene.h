@@ -32,9 +32,11 @@
 //
 // A test may call the game's functions directly. A fatal error, or a breach of the engine's rules (see
 // host/services.cpp), is thrown as host::FatalError and fails the test, unless fatal_error() expects it.
-// rand() is seeded alike for every test. CTest gives each test a process; a test program run by hand does not.
+// rand() is seeded alike for every test. CTest gives each test a process; a test program run by hand does
+// not.
 #pragma once
 
+#include "game/engine/presentation.h"
 #include "game/records/client.h"
 #include "game/records/entity.h"
 #include "host/recorder.h"
@@ -133,11 +135,11 @@ public:
     void clear_records();
     const host::Recorder& records() const; // the prints, sounds, events, messages and commands in full
 
-    std::string console() const;                                // all text there, broadcasts included
-    std::string broadcasts() const;                             // all text of bprintf
-    std::string printed_to(const GameEntity* player) const;     // all text of cprintf to it, and broadcasts
-    std::string last_centered(const GameEntity* player) const;  // the last centerprintf, or ""
-    std::string queued_commands() const;                        // all text of AddCommandString
+    std::string console() const;                               // all text there, broadcasts included
+    std::string broadcasts() const;                            // all text of bprintf
+    std::string printed_to(const GameEntity* player) const;    // all text of cprintf to it, and broadcasts
+    std::string last_centered(const GameEntity* player) const; // the last centerprintf, or ""
+    std::string queued_commands() const;                       // all text of AddCommandString
 
     std::vector<host::Sound> sounds(std::string_view name) const;
     int count_sounds(std::string_view name) const;
@@ -145,7 +147,8 @@ public:
     // The engine clears s.event after every frame. These are the values that it found there.
     std::vector<int> events(const GameEntity* ent) const;
 
-    // By their kind byte. Values are read by index, that byte being 0: message.byte(1), message.position(2).
+    // By their MSG_ kind byte. Values are read by index, that byte being 0: message.byte(1),
+    // message.position(2).
     std::vector<host::Message> messages(int kind) const;
     std::vector<host::Message> messages_to(const GameEntity* player, int kind) const;
     std::vector<host::Message> temp_entities(int kind) const; // their data begins at index 2
