@@ -1,6 +1,8 @@
 // The player movement step.
 #include "tests/host/fake_game.h"
 
+#include <random>
+
 namespace {
 
 class PlayerMove : public FakeGame {
@@ -9,6 +11,11 @@ protected:
     void stand_among(const std::string& brushes)
     {
         start("brush -2000 -2000 -16  2000 2000 0\n" + brushes);
+        stand();
+    }
+
+    void stand()
+    {
         move.s = {.origin = {0, 0, 24 * 8}, .gravity = 800};
         move.trace = [](const Vec3* from, const Vec3* mins, const Vec3* maxs, const Vec3* to) {
             return host::services().trace(from, mins, maxs, to, nullptr, CLIPMASK_PLAYER);
@@ -26,7 +33,10 @@ protected:
         }
     }
 
-    Vec3 origin() const { return {move.s.origin[0] / 8.0f, move.s.origin[1] / 8.0f, move.s.origin[2] / 8.0f}; }
+    Vec3 origin() const
+    {
+        return {move.s.origin[0] / 8.0f, move.s.origin[1] / 8.0f, move.s.origin[2] / 8.0f};
+    }
 
     PlayerMoveRecord move{};
     float highest = 0;
@@ -116,8 +126,9 @@ TEST_F(PlayerMove, EachTypeMovesInItsOwnWay)
         PlayerMoveType type;
         float x, z;
     };
-    for (const Case& expected : {Case{PMTYPE_NORMAL, 14, 24}, Case{PMTYPE_DEAD, 0, 24}, Case{PMTYPE_GIB, 0, 0},
-                                 Case{PMTYPE_FROZEN, 0, 100}, Case{PMTYPE_SPECTATOR, 290, 100}}) {
+    for (const Case& expected :
+         {Case{PMTYPE_NORMAL, 14, 24}, Case{PMTYPE_DEAD, 0, 24}, Case{PMTYPE_GIB, 0, 0},
+          Case{PMTYPE_FROZEN, 0, 100}, Case{PMTYPE_SPECTATOR, 290, 100}}) {
         stand_among("brush 30 -99 0  40 99 400");
         move.s.pm_type = expected.type;
         move.s.origin[2] = 100 * 8;
@@ -136,6 +147,26 @@ TEST_F(PlayerMove, WaitsOutTheHoldAfterATeleport)
     EXPECT_EQ(origin().x, 0);
     hold({.forwardmove = 400}, 50);
     EXPECT_GT(origin().x, 0);
+}
+
+TEST_F(PlayerMove, RoamsTheArenaWithoutGettingIntoAWall)
+{
+    start(host::read_file(BUNDLED_MAPS "/arena.map").value());
+    stand();
+    move.s.origin[1] = -400 * 8;
+    std::mt19937 generator(1);
+    int deepest_water = 0;
+    for (int leg = 0; leg < 1000; ++leg) {
+        const auto yaw = static_cast<std::int16_t>(generator());
+        const auto upmove = static_cast<std::int16_t>(leg % 5 == 0 ? 400 : leg % 7 == 0 ? -400 : 0);
+        hold({.angles = {0, yaw, 0}, .forwardmove = 400, .upmove = upmove}, 1000);
+        const Vec3 at = origin();
+        ASSERT_FALSE(move.trace(&at, &move.mins, &move.maxs, &at).startsolid) << testing::PrintToString(at);
+        ASSERT_LE(std::max(std::abs(at.x), std::abs(at.y)), 640 - 16);
+        deepest_water = std::max(deepest_water, move.waterlevel);
+    }
+    EXPECT_EQ(deepest_water, 3) << "the pool";
+    EXPECT_GE(highest, 128 + 24) << "the gallery";
 }
 
 } // namespace

@@ -257,10 +257,11 @@ GameEntity* Scene::join(const std::string& name, std::string_view userinfo)
     const host::Admission admission = server().connect(merge_userinfo(usual, userinfo));
     if (!admission.slot)
         throw std::runtime_error(name + " was refused: " + admission.refusal);
-    server().begin(admission.slot);
 
     GameEntity* player = entity(admission.slot);
-    if (!has_spawn_spots(state_->maps[map_name()]))
+    const bool is_from_a_save = player->inuse;
+    server().begin(admission.slot);
+    if (!is_from_a_save && !has_spawn_spots(state_->maps[map_name()]))
         place(player, {0, PLAYER_SPACING * static_cast<float>(1 - admission.slot), STANDING_Z});
     return player;
 }

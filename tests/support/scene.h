@@ -93,8 +93,8 @@ public:
     // ---- Players
 
     // Connects and begins, with more user info if given: "\\spectator\\1", "\\skin\\female/jezebel". If the
-    // map has spawn spots of its own the player stays where the game put it. If not, the first player stands
-    // at (0, 0, 24), the second at (0, -128, 24) and so on, looking along +x. Throws when it is refused.
+    // map has spawn spots of its own, or after a load, the player stays where the game put it. Otherwise the
+    // first stands at (0, 0, 24), the second at (0, -128, 24) and so on, looking along +x. Throws if refused.
     GameEntity* join(const std::string& name, std::string_view userinfo = "");
     GameEntity* join_at(const std::string& name, Vec3 origin, std::string_view userinfo = "");
 
