@@ -1,3 +1,4 @@
+// The entry points of the fake game.
 #include "tests/host/fake_game.h"
 
 #include <cstring>
@@ -32,10 +33,9 @@ GameExports* FakeGame::get_game_api(const EngineImports*)
                 calls += "Begin ";
                 host::head_of(player).inuse = true;
             },
-        .RunFrame =
-            [] {
-                calls += "Frame ";
-            },
+        .ClientCommand = [](GameEntity*) {},
+        .ClientThink = [](GameEntity*, MoveCommand* cmd) { last_move = *cmd; },
+        .RunFrame = [] { calls += "Frame "; },
         .ServerCommand = [] { calls += "sv "; },
         .edicts = ref(records[0]),
         .edict_size = sizeof(Record),

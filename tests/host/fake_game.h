@@ -34,6 +34,7 @@ protected:
 
     static inline std::array<Record, 16> records;
     static inline std::string calls;
+    static inline MoveCommand last_move;
 
     const EngineImports& gi = host::services();
     host::Server server;
