@@ -365,19 +365,6 @@ void release_body_double(GameEntity*) {}
 void ChaseNext(GameEntity*) {}
 void ChasePrev(GameEntity*) {}
 
-#include "game/player/classes/class_menus.h"
-void ClassOpenJoinMenu(GameEntity*) {}
-void Cmd_BindKeys(GameEntity*) {}
-
-#include "game/player/classes/class_table.h"
-void ReadClass() {}
-int ParseClass(int) { return {}; }
-const PlayerClassDef& class_of(const ClientRecord*) { static const PlayerClassDef none{}; return none; }
-const ItemDef* GetInitialWeapon(const GameEntity*) { return {}; }
-const char* ClassSkin(const char* skin, int) { return skin; }
-void ClassInitPersistant(ClientRecord*, int) {}
-void SetClassAttributes(ClientRecord*, int) {}
-
 #include "game/player/client_data.h"
 void InitClientPersistant(ClientRecord*) {}
 void InitClientResp(ClientRecord*) {}
@@ -421,6 +408,8 @@ void CTFPlayerResetGrapple(GameEntity*) {}
 #include "game/player/ctf/join_menu.h"
 bool CTFStartClient(GameEntity*) { return {}; }
 void CTFOpenJoinMenu(GameEntity*) {}
+void CTFChaseCam(GameEntity*, const MenuEntry&) {}
+void CTFReturnToMain(GameEntity*, const MenuEntry&) {}
 
 #include "game/player/ctf/map_entities.h"
 void SP_misc_ctf_banner(GameEntity*) {}
@@ -481,10 +470,6 @@ void MoveClientToIntermission(GameEntity*) {}
 
 #include "game/player/inventory.h"
 void ValidateSelectedItem(GameEntity*) {}
-
-#include "game/player/menu.h"
-void PMenu_Close(GameEntity*) {}
-void PMenu_Update(GameEntity*) {}
 
 #include "game/player/movement.h"
 void ClientThink(GameEntity*, MoveCommand*) {}

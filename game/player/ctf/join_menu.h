@@ -1,8 +1,12 @@
 // The menu in which players choose a team.
 #pragma once
 
-#include "game/engine/basics.h"
+#include "game/records/menu.h"
 
 // True when the player has no team yet and is parked with the menu.
 bool CTFStartClient(GameEntity* player);
 void CTFOpenJoinMenu(GameEntity* player);
+
+// Rows that the class menus offer too.
+void CTFChaseCam(GameEntity* player, const MenuEntry& row);
+void CTFReturnToMain(GameEntity* player, const MenuEntry& row);
