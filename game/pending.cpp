@@ -548,19 +548,6 @@ void SP_func_door(GameEntity*) {}
 void SP_func_door_rotating(GameEntity*) {}
 void SP_func_water(GameEntity*) {}
 
-#include "game/world/explosives.h"
-void SP_func_explosive(GameEntity*) {}
-void SP_misc_explobox(GameEntity*) {}
-void barrel_touch(GameEntity*, GameEntity*, const Contact&) {}
-void BecomeExplosion1(GameEntity*) {}
-void BecomeExplosion2(GameEntity*) {}
-
-#include "game/world/gibs.h"
-void ThrowGib(GameEntity*, const char*, int, GibKind) {}
-void ThrowHead(GameEntity*, const char*, int, GibKind) {}
-void ThrowClientHead(GameEntity*, int) {}
-void ThrowDebris(const GameEntity*, const char*, float, Vec3) {}
-
 #include "game/world/laser.h"
 void SP_target_laser(GameEntity*) {}
 
@@ -579,13 +566,6 @@ void SP_info_notnull(GameEntity*) {}
 #include "game/world/plat.h"
 void SP_func_plat(GameEntity*) {}
 
-#include "game/world/remains.h"
-void SP_misc_gib_arm(GameEntity*) {}
-void SP_misc_gib_leg(GameEntity*) {}
-void SP_misc_gib_head(GameEntity*) {}
-void SP_misc_deadsoldier(GameEntity*) {}
-void SP_misc_blood(GameEntity*) {}
-
 #include "game/world/secret_door.h"
 void SP_func_door_secret(GameEntity*) {}
 
@@ -603,10 +583,6 @@ void SP_target_crosslevel_trigger(GameEntity*) {}
 void SP_target_crosslevel_target(GameEntity*) {}
 void SP_target_help(GameEntity*) {}
 void SP_target_earthquake(GameEntity*) {}
-
-#include "game/world/teleporter.h"
-void SP_misc_teleporter(GameEntity*) {}
-void SP_misc_teleporter_dest(GameEntity*) {}
 
 #include "game/world/train.h"
 void SP_func_train(GameEntity*) {}

@@ -20,3 +20,8 @@ void ThrowHead(GameEntity* self, const char* model, int damage, GibKind kind);
 void ThrowClientHead(GameEntity* self, int damage);
 
 void ThrowDebris(const GameEntity* self, const char* model, float speed, Vec3 origin);
+
+// A random point about the centre, at most reach away on each axis.
+Vec3 scattered(Vec3 centre, Vec3 reach);
+
+void gib_die(GameEntity* self, GameEntity* inflictor, GameEntity* attacker, int damage, Vec3 point);
