@@ -93,10 +93,9 @@ enum TempEntity : std::int32_t {
     TEMP_SHIELD_SPARKS = 13,
     TEMP_BULLET_SPARKS = 14,
     TEMP_LASER_SPARKS = 15,
-    TEMP_PARASITE_TONGUE = 16,
     TEMP_ROCKET_EXPLOSION_IN_WATER = 17,
     TEMP_GRENADE_EXPLOSION_IN_WATER = 18,
-    TEMP_CABLE = 19,
+    TEMP_CABLE = 19, // also a parasite's tongue and the grapple's rope
     TEMP_BFG_EXPLOSION = 20,
     TEMP_BFG_BIG_EXPLOSION = 21,
     TEMP_BOSS_TELEPORT = 22,
@@ -109,7 +108,6 @@ enum TempEntity : std::int32_t {
 };
 
 // The colour byte of a TEMP_SPLASH.
-constexpr int SPLASH_SPARKS = 1;
 constexpr int SPLASH_BLUE_WATER = 2;
 constexpr int SPLASH_BROWN_WATER = 3;
 constexpr int SPLASH_SLIME = 4;
