@@ -26,6 +26,13 @@ PowerArmorKind PowerArmorType(const GameEntity*) { return {}; }
 #include "game/items/fire.h"
 void FYR_Ignite(GameEntity*, GameEntity*, Vec3) {}
 bool FYR_Inflammable(const GameEntity*) { return {}; }
+bool FYR_InWater(const GameEntity*) { return {}; }
+void FYR_FlameCloud(GameEntity*, Vec3, const FlameCloud&) {}
+void FYR_FlashExplosion(GameEntity*, Vec3, Vec3, const GameEntity*, const Flash&) {}
+void load_fuel(GameEntity*, const Fuel&, float) {}
+void FYR_FireballTouch(GameEntity*, GameEntity*, const Contact&) {}
+void FYR_BecomeSmoke(GameEntity*) {}
+void FYR_BecomeSteam(GameEntity*) {}
 void FYR_KillAllFires() {}
 
 #include "game/items/health.h"
@@ -59,19 +66,8 @@ void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
 void fire_lightning(GameEntity*, Vec3, Vec3, int) {}
 void fire_laser(GameEntity*, Vec3, Vec3, int) {}
 
-#include "game/items/projectiles/bfg_ball.h"
-void fire_bfg(GameEntity*, Vec3, Vec3, int, int, float) {}
-
-#include "game/items/projectiles/bolt.h"
-void fire_blaster(GameEntity*, Vec3, Vec3, int, int, std::uint32_t, bool) {}
-
 #include "game/items/projectiles/buckyball.h"
 void fire_buckyball(GameEntity*, Vec3, Vec3, int, int, float) {}
-
-#include "game/items/projectiles/bullet.h"
-void fire_bullet(GameEntity*, Vec3, Vec3, const BulletShot&) {}
-void fire_shotgun(GameEntity*, Vec3, Vec3, const BulletShot&, int) {}
-void fire_explosive_bullet(GameEntity*, Vec3, Vec3, const BulletShot&) {}
 
 #include "game/items/projectiles/drainer.h"
 void fire_blooddrainer(GameEntity*, Vec3, Vec3, int) {}
@@ -84,11 +80,6 @@ void fire_energyvortex(GameEntity*, Vec3, Vec3, int, int, float) {}
 void fire_vacuummaker(GameEntity*, Vec3, Vec3) {}
 void fire_airfist(GameEntity*, Vec3, Vec3, int, int, float, float) {}
 
-#include "game/items/projectiles/grenade.h"
-void fire_grenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-void fire_grenade2(GameEntity*, Vec3, Vec3, const GrenadeShot&, bool) {}
-void fire_grenade3(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-
 #include "game/items/projectiles/guided_missile.h"
 void fire_guidedrocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
 void GuidedRocket_Think(GameEntity*) {}
@@ -98,12 +89,6 @@ void RemoveGuided(GameEntity*) {}
 void CreateIce(GameEntity*) {}
 void IceThink(GameEntity*) {}
 void ThrowIce(GameEntity*) {}
-
-#include "game/items/projectiles/litter.h"
-void eject_shell(GameEntity*, Vec3, Vec3) {}
-
-#include "game/items/projectiles/melee.h"
-bool fire_hit(GameEntity*, Vec3, int, int) { return {}; }
 
 #include "game/items/projectiles/nail.h"
 void fire_nail(GameEntity*, Vec3, Vec3, int, int, MeansOfDeath) {}
@@ -131,16 +116,6 @@ void fire_proxgrenade(GameEntity*, Vec3, Vec3, int, int) {}
 
 #include "game/items/projectiles/pulse_bolt.h"
 void fire_pulserifle(GameEntity*, Vec3, Vec3, int, int, std::uint32_t) {}
-
-#include "game/items/projectiles/rail.h"
-void fire_rail(GameEntity*, Vec3, Vec3, int, int) {}
-
-#include "game/items/projectiles/rocket.h"
-void fire_rocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
-void fire_homing(GameEntity*, Vec3, Vec3, const RocketShot&) {}
-
-#include "game/items/projectiles/shrapnel.h"
-void fire_flakcannon(GameEntity*, Vec3, Vec3, int, int) {}
 
 #include "game/items/projectiles/special_grenades.h"
 void fire_clustergrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
