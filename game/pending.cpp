@@ -66,43 +66,18 @@ void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
 void fire_lightning(GameEntity*, Vec3, Vec3, int) {}
 void fire_laser(GameEntity*, Vec3, Vec3, int) {}
 
-#include "game/items/projectiles/buckyball.h"
-void fire_buckyball(GameEntity*, Vec3, Vec3, int, int, float) {}
-
 #include "game/items/projectiles/drainer.h"
 void fire_blooddrainer(GameEntity*, Vec3, Vec3, int) {}
-
-#include "game/items/projectiles/flare.h"
-void fire_flaregun(GameEntity*, Vec3, Vec3, int, int) {}
 
 #include "game/items/projectiles/forces.h"
 void fire_energyvortex(GameEntity*, Vec3, Vec3, int, int, float) {}
 void fire_vacuummaker(GameEntity*, Vec3, Vec3) {}
 void fire_airfist(GameEntity*, Vec3, Vec3, int, int, float, float) {}
 
-#include "game/items/projectiles/guided_missile.h"
-void fire_guidedrocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
-void GuidedRocket_Think(GameEntity*) {}
-void RemoveGuided(GameEntity*) {}
-
 #include "game/items/projectiles/ice.h"
 void CreateIce(GameEntity*) {}
 void IceThink(GameEntity*) {}
 void ThrowIce(GameEntity*) {}
-
-#include "game/items/projectiles/nail.h"
-void fire_nail(GameEntity*, Vec3, Vec3, int, int, MeansOfDeath) {}
-
-#include "game/items/projectiles/napalm.h"
-void fire_flamegrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-void fire_flamerocket(GameEntity*, Vec3, Vec3, const RocketShot&) {}
-void fire_flame(GameEntity*, Vec3, Vec3, int) {}
-
-#include "game/items/projectiles/nuke.h"
-void fire_nuke(GameEntity*, Vec3, Vec3, const RocketShot&) {}
-
-#include "game/items/projectiles/perforator.h"
-void fire_perforator(GameEntity*, Vec3, Vec3, const RocketShot&) {}
 
 #include "game/items/projectiles/plasma.h"
 void fire_plasma(GameEntity*, Vec3, Vec3, Vec3, Vec3, int, int) {}
@@ -111,17 +86,8 @@ void fire_plasma(GameEntity*, Vec3, Vec3, Vec3, Vec3, int, int) {}
 void PositronBeamFire(GameEntity*, Vec3, Vec3) {}
 void MakePositron(GameEntity*, GameEntity*, Vec3, float) {}
 
-#include "game/items/projectiles/proximity_mine.h"
-void fire_proxgrenade(GameEntity*, Vec3, Vec3, int, int) {}
-
 #include "game/items/projectiles/pulse_bolt.h"
 void fire_pulserifle(GameEntity*, Vec3, Vec3, int, int, std::uint32_t) {}
-
-#include "game/items/projectiles/special_grenades.h"
-void fire_clustergrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-void fire_railgrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-void fire_stickinggrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
-void fire_bfgrenade(GameEntity*, Vec3, Vec3, const GrenadeShot&) {}
 
 #include "game/items/projectiles/tracker.h"
 void fire_tracker(GameEntity*, Vec3, Vec3, int, int, GameEntity*) {}

@@ -15,7 +15,7 @@ constexpr std::uint32_t GRENADE_HELD = 0x2;
 const char* bounce_sound(const GameEntity* grenade)
 {
     if (!(grenade->spawnflags & GRENADE_HAND))
-        return "weapons/grenlb1b.wav";
+        return GRENADE_BOUNCE_SOUND;
     return random_fraction() > 0.5F ? "weapons/hgrenb1a.wav" : "weapons/hgrenb2a.wav";
 }
 

@@ -16,6 +16,7 @@ void fire_grenade3(GameEntity* shooter, Vec3 start, Vec3 dir, const GrenadeShot&
 void fire_minigrenade(GameEntity* shooter, Vec3 start, Vec3 offset, const GrenadeShot& shot);
 
 constexpr const char* DOUBLE_IMPACT_CLASS = "dimpact";
+constexpr const char* GRENADE_BOUNCE_SOUND = "weapons/grenlb1b.wav";
 
 // What most grenades do with a touch: bounce off what takes no damage, with a sound on this channel.
 // True when the grenade met something that does, which is then its enemy.

@@ -141,6 +141,17 @@ void Stick(GameEntity* projectile, GameEntity* host)
     projectile->host_angles = host->s.angles;
 }
 
+void shake_off_projectiles(const GameEntity* host)
+{
+    for (GameEntity* ent : all_entities()) {
+        if (ent->host != host)
+            continue;
+        ent->host = nullptr;
+        if (ent->enemy == host)
+            ent->enemy = nullptr;
+    }
+}
+
 Vec3 angles_on_surface(Vec3 normal)
 {
     return vectoangles(normal) + Vec3{90, 0, 0};

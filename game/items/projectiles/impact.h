@@ -62,5 +62,8 @@ void end_in_explosion(GameEntity* projectile, const ExplosionLook& look);
 // Once the host is gone, physics makes it MOVE_TOSS.
 void Stick(GameEntity* projectile, GameEntity* host);
 
+// For a host that starts a new life in the same slot: what is stuck in it drops off and forgets it.
+void shake_off_projectiles(const GameEntity* host);
+
 // The angles at which a model stands on a surface.
 Vec3 angles_on_surface(Vec3 normal);
