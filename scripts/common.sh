@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-PRESETS=(native sanitize powerpc)
+PRESETS=(native sanitize powerpc windows windows32)
 
 # Installs those of the named Debian packages that are missing.
 need_packages() {

@@ -1,0 +1,67 @@
+// Works a Windows program from outside, as a user would: with real mouse and keyboard input.
+// Input is handled some time after it is sent, so a test waits for its effect and never for a fixed time.
+// What a test cannot go on without throws when it does not come.
+#pragma once
+
+#include "tests/scratch_folder.h"
+
+#include <functional>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <windows.h>
+
+// False when the condition does not come to hold in the time that even a busy machine needs.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+#define EXPECT_SOON(actual, expected)                                                                        \
+    do {                                                                                                     \
+        if (!eventually([&] { return (actual) == (expected); })) {                                           \
+            EXPECT_EQ(actual, expected);                                                                     \
+        }                                                                                                    \
+    } while (false)
+
+// Copies a program from the build directory into the folder.
+void install(const char* built, const ScratchFolder& folder, const std::string& name);
+
+// A running program. It is ended, with all that it started, when this goes out of scope.
+class Program {
+public:
+    Program(const std::filesystem::path& file, const std::filesystem::path& directory,
+            const std::string& tail = "");
+    Program(const Program&) = delete;
+    ~Program();
+
+    // Waits for a visible top-level window; a message box or dialog is told from its namesake by its class.
+    HWND window(const std::string& title, const std::string& window_class = "#32770") const;
+    // Waits for the program's end.
+    DWORD exit_code() const;
+    // The program and those it started, as far as they still run.
+    DWORD processes() const;
+
+private:
+    HANDLE job;
+    PROCESS_INFORMATION process;
+};
+
+std::string text_of(HWND window);
+RECT frame_of(HWND window);
+HWND focus_in(HWND window);
+
+// These wait for a visible control.
+HWND control(HWND window, const std::string& text);
+HWND control_of_class(HWND window, const std::string& window_class, int skipped = 0);
+
+void point_at(HWND control);
+void click(HWND control);
+// Clicks a check box or an option button, and waits until that has changed it.
+void toggle(HWND window, const std::string& text);
+void press(BYTE key, BYTE modifier = 0);
+void set_text(HWND control, const std::string& text);
+
+// Checks a message box's text and closes it.
+void acknowledge(HWND message_box, const testing::Matcher<std::string>& text);
+
+bool shows_colour(HWND window, COLORREF colour);
+// Into screenshots/ in the build directory; docs/screenshots/ holds copies.
+void save_screenshot(HWND window, const std::string& name);
