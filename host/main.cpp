@@ -24,8 +24,10 @@ Commands: +set NAME VALUE, +exec FILE, +map NAME, +load NAME, +sv WORD...
 Example:  velkor-host --players 4 --frames 600 +set deathmatch 1 +map arena
 )";
 
-#ifdef _WIN32
-constexpr const char* DEFAULT_LIBRARY = "game.dll";
+#if defined(_WIN64)
+constexpr const char* DEFAULT_LIBRARY = "gamex86_64.dll";
+#elif defined(_WIN32)
+constexpr const char* DEFAULT_LIBRARY = "gamex86.dll";
 #else
 constexpr const char* DEFAULT_LIBRARY = "gamemodule.so";
 #endif

@@ -1,6 +1,6 @@
 #include "launcher/class_setters.h"
 #include "launcher/command_line.h"
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

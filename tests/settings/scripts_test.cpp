@@ -1,5 +1,5 @@
 #include "settings/scripts.h"
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 // What a test cannot go on without throws when it does not come.
 #pragma once
 
-#include "tests/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <functional>
 #include <vector>
