@@ -42,6 +42,7 @@
 #include "game/world/plat.h"
 #include "game/world/remains.h"
 #include "game/world/secret_door.h"
+#include "game/world/ships.h"
 #include "game/world/targets.h"
 #include "game/world/teleporter.h"
 #include "game/world/train.h"

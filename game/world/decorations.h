@@ -11,7 +11,3 @@ void SP_misc_eastertank(GameEntity* self);
 void SP_misc_easterchick(GameEntity* self);
 void SP_misc_easterchick2(GameEntity* self);
 void SP_monster_commander_body(GameEntity* self);
-void SP_misc_viper(GameEntity* self);
-void SP_misc_viper_bomb(GameEntity* self);
-void SP_misc_bigviper(GameEntity* self);
-void SP_misc_strogg_ship(GameEntity* self);

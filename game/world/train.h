@@ -5,3 +5,7 @@
 
 void SP_func_train(GameEntity* self);
 void SP_trigger_elevator(GameEntity* self);
+
+// The flying ships follow their corners as trains do.
+void func_train_find(GameEntity* self);
+void train_use(GameEntity* self, GameEntity* other, GameEntity* activator);
