@@ -311,9 +311,6 @@ void InitClientPersistant(ClientRecord*) {}
 void InitClientResp(ClientRecord*) {}
 void SaveClientData() {}
 
-#include "game/player/commands.h"
-void ClientCommand(GameEntity*) {}
-
 #include "game/player/connection.h"
 Bool32 ClientConnect(GameEntity*, char*) { return true; }
 void ClientBegin(GameEntity*) {}
@@ -400,18 +397,6 @@ void nightmareEffects(GameEntity*) {}
 void ClientBeginServerFrame(GameEntity*) {}
 void ClientEndServerFrame(GameEntity*) {}
 
-#include "game/player/hud.h"
-void G_SetStats(GameEntity*) {}
-void G_SetSpectatorStats(GameEntity*) {}
-void G_CheckChaseStats(GameEntity*) {}
-
-#include "game/player/intermission.h"
-void BeginIntermission(const GameEntity*) {}
-void MoveClientToIntermission(GameEntity*) {}
-
-#include "game/player/inventory.h"
-void ValidateSelectedItem(GameEntity*) {}
-
 #include "game/player/movement.h"
 void ClientThink(GameEntity*, MoveCommand*) {}
 
@@ -426,15 +411,6 @@ void respawn(GameEntity*) {}
 #include "game/player/roles.h"
 bool admit_as_player(GameEntity*) { return true; }
 
-#include "game/player/scanner.h"
-void Toggle_Scanner(GameEntity*) {}
-void ClearScanner(ClientRecord*) {}
-
-#include "game/player/scoreboard.h"
-void DeathmatchScoreboardMessage(GameEntity*, const GameEntity*) {}
-void Cmd_Score_f(GameEntity*) {}
-void Cmd_Help_f(GameEntity*) {}
-
 #include "game/player/spawn_spots.h"
 void SP_info_player_start(GameEntity*) {}
 void SP_info_player_deathmatch(GameEntity*) {}
@@ -444,9 +420,6 @@ float PlayersRangeFromSpot(const GameEntity*) { return {}; }
 GameEntity* SelectDeathmatchSpawnPoint() { return {}; }
 GameEntity* SelectFarthestDeathmatchSpawnPoint() { return {}; }
 GameEntity* SelectRandomDeathmatchSpawnPoint() { return {}; }
-
-#include "game/player/teams.h"
-bool OnSameTeam(const GameEntity*, const GameEntity*) { return {}; }
 
 #include "game/player/trail.h"
 void PlayerTrail_Init() {}

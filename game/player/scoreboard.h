@@ -3,7 +3,7 @@
 
 #include "game/engine/basics.h"
 
-// Builds the message; the caller sends it.
+// Builds the message, of the scoreboard or else of the scanner; the caller sends it.
 void DeathmatchScoreboardMessage(GameEntity* player, const GameEntity* killer);
 
 void Cmd_Score_f(GameEntity* player);

@@ -3,4 +3,7 @@
 
 #include "game/engine/basics.h"
 
+bool teams_by_looks();
+
+// Only players are on a team.
 bool OnSameTeam(const GameEntity* a, const GameEntity* b);
