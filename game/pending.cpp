@@ -429,9 +429,3 @@ GameEntity* PlayerTrail_PickNext(const GameEntity*) { return {}; }
 #include "game/world/laser.h"
 void SP_target_laser(GameEntity*) {}
 
-#include "game/world/turret.h"
-void SP_turret_breach(GameEntity*) {}
-void SP_turret_base(GameEntity*) {}
-void SP_turret_driver(GameEntity*) {}
-void turret_client_check(GameEntity*) {}
-void release_turret(GameEntity*) {}

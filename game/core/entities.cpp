@@ -36,19 +36,6 @@ GameEntity* take_slot()
     return &g_edicts[globals.num_edicts++];
 }
 
-// Otherwise the master would go on moving whatever takes the slot next.
-void leave_team(GameEntity* ent)
-{
-    if (!(ent->flags & ENTFLAG_TEAM_SLAVE))
-        return;
-    for (GameEntity* member : team_from(ent->teammaster)) {
-        if (member->teamchain == ent) {
-            member->teamchain = ent->teamchain;
-            return;
-        }
-    }
-}
-
 } // namespace
 
 void allocate_records(int clients, int entity_slots)
@@ -85,6 +72,18 @@ GameEntity* G_Spawn()
     *ent = {};
     G_InitEdict(ent);
     return ent;
+}
+
+void leave_team(GameEntity* ent)
+{
+    if (!(ent->flags & ENTFLAG_TEAM_SLAVE))
+        return;
+    for (GameEntity* member : team_from(ent->teammaster)) {
+        if (member->teamchain == ent) {
+            member->teamchain = ent->teamchain;
+            return;
+        }
+    }
 }
 
 void G_FreeEdict(GameEntity* ent)

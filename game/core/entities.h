@@ -26,6 +26,9 @@ void G_InitEdict(GameEntity* ent);
 // A zeroed live record. Running out of slots is fatal.
 GameEntity* G_Spawn();
 
+// Takes a team slave out of its master's chain, or the master would go on moving that slot.
+void leave_team(GameEntity* ent);
+
 // Unlinks the entity, takes it out of its team and away from the player who holds it, and zeroes its record.
 // A reserved slot is only unlinked.
 void G_FreeEdict(GameEntity* ent);

@@ -48,6 +48,7 @@
 #include "game/world/train.h"
 #include "game/world/triggers.h"
 #include "game/world/turret.h"
+#include "game/world/turret_driver.h"
 
 #include <algorithm>
 
