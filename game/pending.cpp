@@ -193,27 +193,6 @@ void Weapon_LaserTripbomb(GameEntity*) {}
 void SP_misc_actor(GameEntity*) {}
 void SP_target_actor(GameEntity*) {}
 
-#include "game/monsters/ai/life.h"
-void monster_use(GameEntity*, GameEntity*, GameEntity*) {}
-void monster_death_use(GameEntity*) {}
-void SetMonsterRespawn(GameEntity*) {}
-void MonsterRespawn(GameEntity*) {}
-
-#include "game/monsters/ai/movement.h"
-bool M_walkmove(GameEntity*, float, float) { return {}; }
-bool M_CheckBottom(const GameEntity*) { return {}; }
-
-#include "game/monsters/ai/senses.h"
-void AI_SetSightClient() {}
-bool visible(const GameEntity*, const GameEntity*) { return {}; }
-bool infront(const GameEntity*, const GameEntity*) { return {}; }
-bool FindTarget(GameEntity*) { return {}; }
-void FoundTarget(GameEntity*) {}
-
-#include "game/monsters/ai/surroundings.h"
-void M_CheckGround(GameEntity*) {}
-void M_droptofloor(GameEntity*) {}
-
 #include "game/monsters/berserk.h"
 void SP_monster_berserk(GameEntity*) {}
 
@@ -272,13 +251,6 @@ void SP_monster_parasite(GameEntity*) {}
 
 #include "game/monsters/ruza.h"
 void SP_monster_ruza(GameEntity*) {}
-
-#include "game/monsters/soldier.h"
-void SP_monster_soldier_light(GameEntity*) {}
-void SP_monster_soldier(GameEntity*) {}
-void SP_monster_soldier_ss(GameEntity*) {}
-void SP_monster_soldier_ss_normal(GameEntity*) {}
-void SP_monster_soldier_tech(GameEntity*) {}
 
 #include "game/monsters/supertank.h"
 void SP_monster_supertank(GameEntity*) {}

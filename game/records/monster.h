@@ -46,11 +46,22 @@ struct MonsterFrame {
     Think* frame_func;
 };
 
+// The rows of one animation (game/monsters/ai/animation.h).
+template <int FIRST, int LAST>
+class Frames;
+
 struct MonsterMove {
     std::int32_t first_frame;
     std::int32_t last_frame;
     const MonsterFrame* frames; // one for each frame, first to last
     Think* on_end;              // null loops
+
+    template <int FIRST, int LAST>
+    constexpr explicit MonsterMove(const Frames<FIRST, LAST>& table, Think* end = nullptr)
+        : first_frame(FIRST), last_frame(LAST), frames(table.rows), on_end(end)
+    {}
+
+    constexpr bool contains(int frame) const { return frame >= first_frame && frame <= last_frame; }
 };
 
 struct MonsterInfo {
