@@ -5,7 +5,6 @@
 #include "game/core/entities.h"
 #include "game/core/maths.h"
 #include "game/core/targets.h"
-#include "game/items/table.h"
 #include "game/monsters/ai/life.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/infantry.h"
@@ -122,11 +121,7 @@ void SP_turret_driver(GameEntity* self)
     self->monster.ai_flags |= AIFLAG_HOLD_GROUND | AIFLAG_CROUCHED;
     ++level.monsters_total;
 
-    if (st.item) {
-        self->item = FindItemByClassname(st.item);
-        if (!self->item)
-            gi.dprintf("%s at %s has bad item: %s\n", self->classname, vtos(self->s.origin), st.item);
-    }
+    take_item_from_map(self);
     set_think(self, saved<turret_driver_link>);
     place_prop(self, DRIVER);
 }

@@ -34,15 +34,6 @@ bool is_combat_point(const GameEntity* ent)
     return is_class(ent, "point_combat");
 }
 
-void take_item_from_map(GameEntity* self)
-{
-    if (!st.item)
-        return;
-    self->item = FindItemByClassname(st.item);
-    if (!self->item)
-        gi.dprintf("%s at %s has bad item: %s\n", self->classname, vtos(self->s.origin), st.item);
-}
-
 void mark_spawn_point(GameEntity* self)
 {
     if (self->monster.was_respawned)
@@ -53,9 +44,6 @@ void mark_spawn_point(GameEntity* self)
 
 void monster_start(GameEntity* self, Saved<Think> first_think)
 {
-    if (refused_in_deathmatch(self))
-        return;
-
     MonsterInfo& monster = self->monster;
     if ((self->spawnflags & MONSTERSPAWN_SIGHT) && !has_ai_flag(self, AIFLAG_FRIENDLY))
         self->spawnflags = (self->spawnflags & ~MONSTERSPAWN_SIGHT) | MONSTERSPAWN_AMBUSH;
@@ -238,14 +226,6 @@ void swimmonster_start_go(GameEntity* self)
 
 } // namespace
 
-bool refused_in_deathmatch(GameEntity* self)
-{
-    if (!deathmatch)
-        return false;
-    G_FreeEdict(self);
-    return true;
-}
-
 void walkmonster_start(GameEntity* self)
 {
     monster_start(self, saved<walkmonster_start_go>);
@@ -261,6 +241,15 @@ void swimmonster_start(GameEntity* self)
 {
     self->flags |= ENTFLAG_SWIM;
     monster_start(self, saved<swimmonster_start_go>);
+}
+
+void take_item_from_map(GameEntity* self)
+{
+    if (!st.item)
+        return;
+    self->item = FindItemByClassname(st.item);
+    if (!self->item)
+        gi.dprintf("%s at %s has bad item: %s\n", self->classname, vtos(self->s.origin), st.item);
 }
 
 void stand_for_good(GameEntity* self)

@@ -3,6 +3,7 @@
 #include "game/core/random.h"
 #include "game/monsters/ai/dodging.h"
 #include "game/records/globals.h"
+#include "game/world/setup.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void give_strength(GameEntity* self, const MonsterKind& kind)
 
 bool spawn_monster(GameEntity* self, const MonsterFamily& family, const MonsterKind& kind)
 {
-    if (refused_in_deathmatch(self))
+    if (freed_in_deathmatch(self))
         return false;
     give_body(self, family);
     give_mind(self, family);
