@@ -4,9 +4,6 @@
 #include "game/core/ip_filter.h"
 bool SV_FilterPacket(const char*) { return {}; }
 
-#include "game/core/random_weapons.h"
-void ReadInRandomWeaponTable(const char*) {}
-
 #include "game/core/save.h"
 void WriteGame(const char*, Bool32) {}
 void ReadGame(const char*) {}
@@ -15,13 +12,6 @@ void ReadLevel(const char*) {}
 
 #include "game/core/server_commands.h"
 void ServerCommand() {}
-
-#include "game/items/ammo.h"
-bool Add_Ammo(GameEntity*, const ItemDef*, int) { return {}; }
-
-#include "game/items/armor.h"
-ItemId ArmorIndex(const GameEntity*) { return {}; }
-PowerArmorKind PowerArmorType(const GameEntity*) { return {}; }
 
 #include "game/items/fire.h"
 void FYR_Ignite(GameEntity*, GameEntity*, Vec3) {}
@@ -35,29 +25,8 @@ void FYR_BecomeSmoke(GameEntity*) {}
 void FYR_BecomeSteam(GameEntity*) {}
 void FYR_KillAllFires() {}
 
-#include "game/items/health.h"
-void SP_item_health(GameEntity*) {}
-void SP_item_health_small(GameEntity*) {}
-void SP_item_health_large(GameEntity*) {}
-void SP_item_health_mega(GameEntity*) {}
-void SP_item_medipak(GameEntity*) {}
-
-#include "game/items/jetpack.h"
-void SP_item_jetpak(GameEntity*) {}
-bool Jet_Active(const GameEntity*) { return {}; }
-void Jet_ApplyJet(GameEntity*, const MoveCommand&) {}
-bool Jet_AvoidGround(GameEntity*) { return {}; }
-void Jet_BecomeExplosion(GameEntity*, int) {}
-
 #include "game/items/noise.h"
 void PlayerNoise(GameEntity*, Vec3, NoiseKind) {}
-
-#include "game/items/placement.h"
-void SpawnItem(GameEntity*, const ItemDef*) {}
-void Touch_Item(GameEntity*, GameEntity*, const Contact&) {}
-void SetRespawn(GameEntity*, float) {}
-GameEntity* Drop_Item(GameEntity*, const ItemDef*) { return {}; }
-bool can_be_dropped(const ItemDef*) { return {}; }
 
 #include "game/items/projectiles/antimatter.h"
 void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
@@ -98,16 +67,6 @@ bool fire_lasertripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {
 
 #include "game/items/sentry.h"
 void Launch_Sentry(GameEntity*) {}
-
-#include "game/items/table.h"
-void InitItems() {}
-void SetItemNames() {}
-const ItemDef* item_def(ItemId) { return {}; }
-ItemId index_of(const ItemDef*) { return {}; }
-const ItemDef* FindItem(std::string_view) { return {}; }
-const ItemDef* FindItemByClassname(std::string_view) { return {}; }
-const ItemDef* GetItemByIndex(int) { return {}; }
-void PrecacheItem(const ItemDef*) {}
 
 #include "game/items/weapons/bfg.h"
 void Weapon_BFG(GameEntity*) {}

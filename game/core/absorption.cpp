@@ -4,7 +4,6 @@
 #include "game/core/maths.h"
 #include "game/core/messages.h"
 #include "game/items/armor.h"
-#include "game/player/classes/class_table.h"
 
 #include <algorithm>
 
@@ -26,13 +25,6 @@ constexpr float ARMOR_FLASH_TIME = 0.2F; // seconds
 bool passes_armor(const GameEntity* target, const Blow& blow, std::uint32_t bypass_flag)
 {
     return (blow.flags & (DMGFLAG_NO_ARMOR | bypass_flag)) || (target->flags & ENTFLAG_FROZEN);
-}
-
-const ArmorInfo& armor_values(const PlayerClassDef& player_class, int armor_index)
-{
-    if (armor_index == ITEMID_JACKET_ARMOR)
-        return player_class.jacketarmor;
-    return armor_index == ITEMID_COMBAT_ARMOR ? player_class.combatarmor : player_class.bodyarmor;
 }
 
 } // namespace
@@ -75,11 +67,11 @@ int absorb_by_body_armor(GameEntity* target, const Blow& blow, int damage)
 {
     if (damage == 0 || !target->client || passes_armor(target, blow, DMGFLAG_NO_BODY_ARMOR))
         return 0;
-    const int index = ArmorIndex(target);
+    const ItemId index = ArmorIndex(target);
     if (index == ITEMID_NONE)
         return 0;
 
-    const ArmorInfo& armor = armor_values(class_of(target->client), index);
+    const ArmorInfo& armor = armor_values(target, index);
     const float share = blow.flags & DMGFLAG_ENERGY ? armor.energy_absorb : armor.normal_absorb;
     std::int32_t& held = target->client->pers.inventory[index];
     const int points = std::min(truncated(std::ceil(share * static_cast<float>(damage))), held);

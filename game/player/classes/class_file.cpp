@@ -1,6 +1,7 @@
 #include "game/player/classes/class_file.h"
 
 #include "game/core/text.h"
+#include "game/items/armor.h"
 #include "game/items/table.h"
 #include "game/records/globals.h"
 
@@ -18,9 +19,6 @@ constexpr float MAX_TAKEN_FACTOR = 100;
 constexpr int PLAIN_AMOUNT = 100;
 constexpr int MAX_AMOUNT = 999;
 
-constexpr ArmorInfo basic_jacketarmor_info{25, 50, 0.3F, 0, ARMORKIND_JACKET};
-constexpr ArmorInfo basic_combatarmor_info{50, 100, 0.6F, 0.3F, ARMORKIND_COMBAT};
-constexpr ArmorInfo basic_bodyarmor_info{100, 200, 0.8F, 0.6F, ARMORKIND_BODY};
 
 template <typename Field>
 struct ClassKey {
