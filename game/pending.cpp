@@ -25,9 +25,6 @@ void FYR_BecomeSmoke(GameEntity*) {}
 void FYR_BecomeSteam(GameEntity*) {}
 void FYR_KillAllFires() {}
 
-#include "game/items/noise.h"
-void PlayerNoise(GameEntity*, Vec3, NoiseKind) {}
-
 #include "game/items/projectiles/antimatter.h"
 void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
 
@@ -67,86 +64,6 @@ bool fire_lasertripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {
 
 #include "game/items/sentry.h"
 void Launch_Sentry(GameEntity*) {}
-
-#include "game/items/weapons/bfg.h"
-void Weapon_BFG(GameEntity*) {}
-void Weapon_Nuke(GameEntity*) {}
-void Weapon_EnergyVortex(GameEntity*) {}
-void Weapon_VacuumMaker(GameEntity*) {}
-
-#include "game/items/weapons/blaster.h"
-void Weapon_Blaster(GameEntity*) {}
-void Weapon_Pistol(GameEntity*) {}
-void Weapon_Flaregun(GameEntity*) {}
-void Weapon_Bucky(GameEntity*) {}
-
-#include "game/items/weapons/chaingun.h"
-void Weapon_Chaingun(GameEntity*) {}
-void Weapon_Flamethrower(GameEntity*) {}
-void Weapon_StreetSweeper(GameEntity*) {}
-void Weapon_SuperNailgun(GameEntity*) {}
-
-#include "game/items/weapons/grenade_launcher.h"
-void Weapon_GrenadeLauncher(GameEntity*) {}
-void Weapon_ClusterGrenadeLauncher(GameEntity*) {}
-void Weapon_BFGrenadeLauncher(GameEntity*) {}
-void Weapon_ProxGrenadeLauncher(GameEntity*) {}
-void Weapon_RailGrenadeLauncher(GameEntity*) {}
-void Weapon_StickingGrenadeLauncher(GameEntity*) {}
-void Weapon_NapalmGrenadeLauncher(GameEntity*) {}
-
-#include "game/items/weapons/hyperblaster.h"
-void Weapon_HyperBlaster(GameEntity*) {}
-void Weapon_Freezegun(GameEntity*) {}
-void Weapon_Disintegrator(GameEntity*) {}
-void Weapon_PlasmaGun(GameEntity*) {}
-
-#include "game/items/weapons/machinegun.h"
-void Weapon_Machinegun(GameEntity*) {}
-void Weapon_ExplosiveMachinegun(GameEntity*) {}
-void Weapon_PulseRifle(GameEntity*) {}
-void Weapon_Nailgun(GameEntity*) {}
-
-#include "game/items/weapons/muzzle.h"
-Vec3 P_ProjectSource(const ClientRecord*, Vec3, Vec3, const Axes&) { return {}; }
-
-#include "game/items/weapons/railgun.h"
-void Weapon_Railgun(GameEntity*) {}
-void Weapon_AntimatterCannon(GameEntity*) {}
-void Weapon_PositronBeam(GameEntity*) {}
-void Weapon_LightningGun(GameEntity*) {}
-
-#include "game/items/weapons/rocket_launcher.h"
-void Weapon_RocketLauncher(GameEntity*) {}
-void Weapon_NapalmRockets(GameEntity*) {}
-void Weapon_GuidedMisiles(GameEntity*) {}
-void Weapon_Homing(GameEntity*) {}
-void Weapon_Perforator(GameEntity*) {}
-
-#include "game/items/weapons/shotgun.h"
-void Weapon_Shotgun(GameEntity*) {}
-void Weapon_Airfist(GameEntity*) {}
-void Weapon_BloodDrainer(GameEntity*) {}
-
-#include "game/items/weapons/state_machine.h"
-void Think_Weapon(GameEntity*) {}
-
-#include "game/items/weapons/super_shotgun.h"
-void Weapon_SuperShotgun(GameEntity*) {}
-void Weapon_DGSuperShotgun(GameEntity*) {}
-void Weapon_FlakCannon(GameEntity*) {}
-
-#include "game/items/weapons/switching.h"
-bool Pickup_Weapon(GameEntity*, GameEntity*) { return {}; }
-void Use_Weapon(GameEntity*, const ItemDef*) {}
-void Drop_Weapon(GameEntity*, const ItemDef*) {}
-bool has_ammo_to_select(GameEntity*, const ItemDef*) { return {}; }
-void ChangeWeapon(GameEntity*) {}
-
-#include "game/items/weapons/thrown.h"
-void Weapon_Grenade(GameEntity*) {}
-void Weapon_Tripbomb(GameEntity*) {}
-void Weapon_LaserTripbomb(GameEntity*) {}
 
 #include "game/monsters/actor.h"
 void SP_misc_actor(GameEntity*) {}

@@ -12,3 +12,6 @@ bool has_ammo_to_select(GameEntity* player, const ItemDef* weapon);
 
 // Raises newweapon at once.
 void ChangeWeapon(GameEntity* player);
+
+// Makes newweapon the best of the plain weapons that the player can fire, or else the class's initial weapon.
+void NoAmmoWeaponChange(GameEntity* player);
