@@ -136,35 +136,6 @@ void SP_monster_tank(GameEntity*) {}
 void SP_monster_tank_normal(GameEntity*) {}
 void SP_monster_korthal(GameEntity*) {}
 
-#include "game/player/attachments.h"
-void detach_from_players(const GameEntity*) {}
-void release_attachments(GameEntity*) {}
-
-#include "game/player/body_queue.h"
-void InitBodyQue() {}
-
-#include "game/player/camera.h"
-void ChasecamRemove(GameEntity*) {}
-void Cmd_Chasecam_Toggle(GameEntity*) {}
-void Cmd_CamMaxDistance(GameEntity*) {}
-void ensure_body_double(GameEntity*) {}
-void release_body_double(GameEntity*) {}
-
-#include "game/player/chase.h"
-void ChaseNext(GameEntity*) {}
-void ChasePrev(GameEntity*) {}
-
-#include "game/player/client_data.h"
-void InitClientPersistant(ClientRecord*) {}
-void InitClientResp(ClientRecord*) {}
-void SaveClientData() {}
-
-#include "game/player/connection.h"
-Bool32 ClientConnect(GameEntity*, char*) { return true; }
-void ClientBegin(GameEntity*) {}
-void ClientUserinfoChanged(GameEntity*, char*) {}
-void ClientDisconnect(GameEntity*) {}
-
 #include "game/player/ctf/bonuses.h"
 void CTFCheckHurtCarrier(GameEntity*, GameEntity*) {}
 void CTFFragBonuses(GameEntity*, GameEntity*, GameEntity*) {}
@@ -233,46 +204,14 @@ void CTFApplyHasteSound(GameEntity*) {}
 bool CTFHasRegeneration(const GameEntity*) { return {}; }
 void CTFApplyRegeneration(GameEntity*) {}
 
-#include "game/player/death.h"
-void player_die(GameEntity*, GameEntity*, GameEntity*, int, Vec3) {}
-
 #include "game/player/flashlight.h"
 void Use_Flashlight(GameEntity*, const ItemDef*) {}
 void nightmarePlayerResetFlashlight(GameEntity*) {}
 void nightmareEffects(GameEntity*) {}
 
-#include "game/player/frame.h"
-void ClientBeginServerFrame(GameEntity*) {}
-void ClientEndServerFrame(GameEntity*) {}
-
-#include "game/player/movement.h"
-void ClientThink(GameEntity*, MoveCommand*) {}
-
 #include "game/player/nightmare.h"
 void nightmareModeToggle(NightmareToggle) {}
 void nightmareCheckRules() {}
-
-#include "game/player/respawn.h"
-void PutClientInServer(GameEntity*) {}
-void respawn(GameEntity*) {}
-
-#include "game/player/roles.h"
-bool admit_as_player(GameEntity*) { return true; }
-
-#include "game/player/spawn_spots.h"
-void SP_info_player_start(GameEntity*) {}
-void SP_info_player_deathmatch(GameEntity*) {}
-void SP_info_player_coop(GameEntity*) {}
-void SP_info_player_intermission(GameEntity*) {}
-float PlayersRangeFromSpot(const GameEntity*) { return {}; }
-GameEntity* SelectDeathmatchSpawnPoint() { return {}; }
-GameEntity* SelectFarthestDeathmatchSpawnPoint() { return {}; }
-GameEntity* SelectRandomDeathmatchSpawnPoint() { return {}; }
-
-#include "game/player/trail.h"
-void PlayerTrail_Init() {}
-GameEntity* PlayerTrail_PickFirst(const GameEntity*) { return {}; }
-GameEntity* PlayerTrail_PickNext(const GameEntity*) { return {}; }
 
 #include "game/world/laser.h"
 void SP_target_laser(GameEntity*) {}

@@ -9,6 +9,7 @@
 #include "game/core/spawn.h"
 #include "game/core/text.h"
 #include "game/items/table.h"
+#include "game/player/animation.h"
 #include "game/player/commands.h"
 #include "game/player/connection.h"
 #include "game/player/ctf/teams.h"
@@ -43,6 +44,7 @@ void InitGame()
     // The engine may keep the module loaded from one game to the next.
     game = {};
     level = {};
+    shared_cycles = {};
 
     register_console_variables();
     InitItems();

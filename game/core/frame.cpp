@@ -8,9 +8,8 @@
 #include "game/items/fire.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/surroundings.h"
-#include "game/player/camera.h"
+#include "game/player/attachments.h"
 #include "game/player/ctf/teams.h"
-#include "game/player/flashlight.h"
 #include "game/player/frame.h"
 #include "game/player/nightmare.h"
 
@@ -52,9 +51,7 @@ void ExitLevel()
 
     for (GameEntity* player : active_players()) {
         player->health = std::min(player->health, player->client->pers.keptmaxhealth);
-        ChasecamRemove(player);
-        if (player->client->flashlight)
-            nightmarePlayerResetFlashlight(player);
+        release_held_entities(player);
     }
     CTFInit();
 }

@@ -81,6 +81,29 @@ float unpack_angle(std::int16_t steps)
     return static_cast<float>(360 / STEPS_PER_TURN * steps);
 }
 
+PackedVec3 pack_angles(Vec3 degrees)
+{
+    return {pack_angle(degrees.x), pack_angle(degrees.y), pack_angle(degrees.z)};
+}
+
+Vec3 unpack_angles(PackedVec3 steps)
+{
+    return {unpack_angle(steps[0]), unpack_angle(steps[1]), unpack_angle(steps[2])};
+}
+
+PackedVec3 pack_eighths(Vec3 units)
+{
+    const auto pack = [](float value) {
+        return static_cast<std::int16_t>(std::clamp(truncated(value * 8), INT16_MIN, INT16_MAX));
+    };
+    return {pack(units.x), pack(units.y), pack(units.z)};
+}
+
+Vec3 unpack_eighths(PackedVec3 eighths)
+{
+    return {eighths[0] * 0.125F, eighths[1] * 0.125F, eighths[2] * 0.125F};
+}
+
 Axes AngleVectors(Vec3 angles)
 {
     const float sp = sin_degrees(angles[PITCH]);

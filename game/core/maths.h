@@ -1,6 +1,7 @@
 // Angles, directions and rotations, and the one safe way from a float to an integer.
 #pragma once
 
+#include "game/engine/player_state.h"
 #include "game/engine/vec3.h"
 
 #include <array>
@@ -31,6 +32,12 @@ float anglemod(float degrees);
 // Between degrees and those steps.
 std::int16_t pack_angle(float degrees);
 float unpack_angle(std::int16_t steps);
+PackedVec3 pack_angles(Vec3 degrees);
+Vec3 unpack_angles(PackedVec3 steps);
+
+// Between units and the eighths in which players move. What does not fit becomes the nearest that does.
+PackedVec3 pack_eighths(Vec3 units);
+Vec3 unpack_eighths(PackedVec3 eighths);
 
 struct Axes {
     Vec3 forward;

@@ -7,6 +7,7 @@
 #include "game/core/random_weapons.h"
 #include "game/core/spawn_table.h"
 #include "game/core/targets.h"
+#include "game/player/attachments.h"
 #include "game/player/classes/class_table.h"
 #include "game/player/client_data.h"
 #include "game/player/ctf/flag_placement.h"
@@ -188,6 +189,7 @@ void SpawnEntities(const char* map_name, const char* entity_text, const char* sp
     ReadInRandomWeaponTable(map_name);
     clamp_skill();
     SaveClientData();
+    forget_attachments();
 
     gi.FreeTags(MEMTAG_LEVEL);
     level = {};

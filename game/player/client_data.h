@@ -8,3 +8,6 @@ void InitClientResp(ClientRecord* client);
 
 // Keeps what the players' entities hold before those are thrown away or saved.
 void SaveClientData();
+
+// Gives them back to the player's new entity.
+void FetchClientEntData(GameEntity* player);

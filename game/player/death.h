@@ -4,4 +4,11 @@
 #include "game/engine/basics.h"
 #include "game/engine/vec3.h"
 
+// The health at or below which a player or its corpse bursts.
+constexpr int PLAYER_GIB_LIMIT = -41;
+
+// Runs again for every blow to the corpse.
 void player_die(GameEntity* self, GameEntity* inflictor, GameEntity* attacker, int damage, Vec3 point);
+
+// The sound and the meat of a bursting body; its head is the caller's to throw.
+void throw_player_gibs(GameEntity* body, int damage);

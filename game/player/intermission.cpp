@@ -45,8 +45,7 @@ void freeze_view(GameEntity* player)
     PlayerState& ps = player->client->ps;
     player->s.origin = level.intermission_pos;
     player->eye_height = 0;
-    for (int axis = 0; axis < 3; ++axis)
-        ps.pmove.origin[axis] = static_cast<std::int16_t>(truncated(level.intermission_pos[axis] * 8));
+    ps.pmove.origin = pack_eighths(level.intermission_pos);
     ps.pmove.pm_type = PMTYPE_FROZEN;
     ps.viewangles = level.intermission_view;
     ps.gunindex = 0;

@@ -204,8 +204,3 @@ void Cmd_InvDrop_f(GameEntity* player)
     else
         gi.cprintf(player, PRINTLEVEL_HIGH, "No item to drop.\n");
 }
-
-bool is_onlooker(const GameEntity* player)
-{
-    return player->client->resp.isspectator || (player->movetype == MOVE_NOCLIP && player->solid == SOLIDITY_NONE);
-}

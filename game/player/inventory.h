@@ -8,7 +8,8 @@ constexpr std::uint32_t ANY_ITEM = ~0U;
 // An inventory index so many steps on or back, going round at the ends.
 int index_after(int index, int steps);
 
-// The item of that index if the player holds it, can use it and it has one of these ITEMFLAG_ bits; else null.
+// The item of that index if the player holds it, can use it and it has one of these ITEMFLAG_ bits; else
+// null.
 const ItemDef* held_usable_item(const ClientPersistent& pers, int index, std::uint32_t kinds);
 
 // Step to a usable item of these kinds. The same keys move the cursor of an open menu, and
@@ -28,6 +29,3 @@ void Cmd_Drop_f(GameEntity* player);
 // The selected item; the first also chooses a menu's row.
 void Cmd_InvUse_f(GameEntity* player);
 void Cmd_InvDrop_f(GameEntity* player);
-
-// A spectator, or a player who waits to join.
-bool is_onlooker(const GameEntity* player);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "game/engine/basics.h"
+#include "game/engine/vec3.h"
+
+#include <string_view>
 
 void SP_info_player_start(GameEntity* self);
 void SP_info_player_deathmatch(GameEntity* self);
@@ -15,3 +18,12 @@ float PlayersRangeFromSpot(const GameEntity* spot);
 GameEntity* SelectDeathmatchSpawnPoint();
 GameEntity* SelectFarthestDeathmatchSpawnPoint();
 GameEntity* SelectRandomDeathmatchSpawnPoint();
+GameEntity* random_spot_away_from_players(std::string_view classname);
+
+struct SpawnPoint {
+    Vec3 origin;
+    Vec3 angles;
+};
+
+// Where the player starts its next life. A map that has no spot for it is fatal.
+SpawnPoint SelectSpawnPoint(GameEntity* player);

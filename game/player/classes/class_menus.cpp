@@ -26,8 +26,6 @@ constexpr int NEXT_PAGE_ROW = 14;
 constexpr int SIBLING_MENU_ROW = 16;
 constexpr int MAIN_MENU_ROW = 17;
 
-constexpr std::uint8_t JOIN_HOLD_TIME = 14; // in units of 8 ms
-
 Select ClassMenu, InfoClassMenu, EnterInfoClassMenu, ShowClassPage;
 
 // The way back, and into the game.
@@ -64,9 +62,7 @@ void ClassJoinGame(GameEntity* player, const MenuEntry&)
     ClientUserinfoChanged(player, userinfo);
 
     PutClientInServer(player);
-    player->s.event = EVENT_PLAYER_TELEPORT;
-    client->ps.pmove.pm_flags = PMFLAG_TELEPORTHOLD;
-    client->ps.pmove.pm_time = JOIN_HOLD_TIME;
+    show_arrival(player);
 
     if (const char* name = class_of(client).name; *name)
         gi.bprintf(PRINTLEVEL_HIGH, "%s joined the game as %s.\n", client->pers.playername, name);
@@ -259,7 +255,8 @@ Menu common_join_rows(const GameEntity* player, int first_hint_row)
     menu.set(2, {va("*%.30s", map_title), MENUALIGN_CENTRE});
     menu.set(CHASE_CAMERA_ROW, {.text = chase_text, .select = CTFChaseCam});
     int row = first_hint_row;
-    for (const char* hint : {"Use [ and ] to move cursor", "ENTER to select", "ESC to Exit Menu", "(TAB to Return)"})
+    for (const char* hint :
+         {"Use [ and ] to move cursor", "ENTER to select", "ESC to Exit Menu", "(TAB to Return)"})
         menu.set(row++, {hint});
     return menu;
 }
