@@ -213,6 +213,3 @@ void nightmareEffects(GameEntity*) {}
 void nightmareModeToggle(NightmareToggle) {}
 void nightmareCheckRules() {}
 
-#include "game/world/laser.h"
-void SP_target_laser(GameEntity*) {}
-

@@ -1,8 +1,8 @@
 // A turret is a team of a breach, which aims and fires, and a base, which only follows its yaw.
 //
 // On the breach, owner is whoever mans it, move_angles the wanted aim, move_origin the muzzle (forward, right
-// and up), pos_start the highest pitch and lowest yaw, pos_end the lowest pitch and highest yaw, and delay the
-// time of a rider's next shot.
+// and up), pos_start the highest pitch and lowest yaw, pos_end the lowest pitch and highest yaw, and delay
+// the time of a rider's next shot.
 #include "game/world/turret.h"
 
 #include "game/core/damage.h"
@@ -62,7 +62,8 @@ void shoot_slug(const TurretShot& shot)
 
 void shoot_plasma(const TurretShot& shot)
 {
-    fire_plasma(shot.gunner, shot.muzzle, shot.aim.forward, shot.aim.right, shot.aim.up, shot.damage, shot.speed);
+    fire_plasma(shot.gunner, shot.muzzle, shot.aim.forward, shot.aim.up, shot.aim.right, shot.damage,
+                shot.speed);
 }
 
 void shoot_bolt(const TurretShot& shot)
@@ -128,7 +129,8 @@ void limit_aim(GameEntity* self)
     Vec3& aim = self->move_angles;
     aim = AnglesNormalize(aim);
     const float pitch = shorter_way(aim[PITCH]);
-    aim[PITCH] = pitch > self->pos_start[PITCH] ? self->pos_start[PITCH] : std::max(pitch, self->pos_end[PITCH]);
+    aim[PITCH] =
+        pitch > self->pos_start[PITCH] ? self->pos_start[PITCH] : std::max(pitch, self->pos_end[PITCH]);
 
     const float lowest = self->pos_start[YAW];
     const float highest = self->pos_end[YAW];
@@ -143,7 +145,8 @@ void turn_towards_aim(GameEntity* self)
     const float most = self->speed * FRAME_TIME;
     self->angular_velocity = {};
     for (const int axis : {PITCH, YAW})
-        self->angular_velocity[axis] = std::max(-most, std::min(shorter_way(turn[axis]), most)) * FRAMES_PER_SECOND;
+        self->angular_velocity[axis] =
+            std::max(-most, std::min(shorter_way(turn[axis]), most)) * FRAMES_PER_SECOND;
 
     for (GameEntity* member : team_from(turret_master(self)))
         member->angular_velocity[YAW] = self->angular_velocity[YAW];
@@ -179,7 +182,8 @@ void serve_rider(GameEntity* self, const ClientRecord& rider)
 bool can_mount(const GameEntity* self, const GameEntity* player)
 {
     const ClientRecord* client = player->client;
-    if (client->ps.pmove.pm_type != PMTYPE_NORMAL || player->health <= 0 || client->turretstate != TURRET_NONE)
+    if (client->ps.pmove.pm_type != PMTYPE_NORMAL || player->health <= 0 ||
+        client->turretstate != TURRET_NONE)
         return false;
     Vec3 gap = self->s.origin - forward_of(self->s.angles) * MOUNT_SPOT - player->s.origin;
     if (std::abs(gap.z) < MOUNT_HEIGHT)
