@@ -1,0 +1,76 @@
+#include "game/records/globals.h"
+#include "tests/support/scene.h"
+
+namespace {
+
+class Rules : public Scene {
+protected:
+    Rules() { set("deathmatch", "1"); }
+};
+
+TEST_F(Rules, TheTimeLimitEndsTheLevelOnTheDot)
+{
+    set("timelimit", "0.5");
+    start();
+    run_frames(297);
+    EXPECT_EQ(level.intermission_start, 0);
+    run_frames(3);
+    EXPECT_EQ(level.intermission_start, 30);
+    EXPECT_EQ(broadcasts(), "Timelimit hit.\n");
+}
+
+TEST_F(Rules, TheFragLimitLeadsToTheNextMap)
+{
+    const struct {
+        const char *map, *dmflags, *text, *next;
+    } cases[] = {
+        {"M3", "0", "", "m1"},
+        {"m2", "0", "{ classname worldspawn nextmap own }", "m3"},
+        {"m2", "32", "", "m2"},
+        {"other", "0", "{ classname worldspawn nextmap own } { classname target_changelevel map exit }",
+         "own"},
+        {"other", "0", "{ classname target_changelevel map exit }", "exit"},
+        {"other", "0", "", "other"},
+    };
+    set("sv_maplist", " m1, m2\r\nm3,");
+    set("fraglimit", "3");
+    for (const auto& match : cases) {
+        set("dmflags", match.dmflags);
+        start(match.text, match.map);
+        join("Ada")->client->resp.fragscore = 3;
+        run_frames(1);
+        EXPECT_TRUE(contains(broadcasts(), "Fraglimit hit.\n"));
+        EXPECT_STREQ(level.changemap, match.next);
+    }
+}
+
+TEST_F(Rules, ANextMapNameCannotCarryACommand)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"*intro.cin+unit2$start", "gamemap \"*intro.cin+unit2$start\"\n"},
+        {"a\"; quit", "gamemap \"test\"\n"},
+        {"a\nquit", "gamemap \"test\"\n"},
+        {nullptr, "gamemap \"test\"\n"},
+    };
+    for (const auto& [name, command] : cases) {
+        start();
+        level.changemap = name;
+        level.exit_pending = true;
+        run_frames(1);
+        EXPECT_EQ(queued_commands(), command);
+    }
+}
+
+TEST_F(Rules, BrowsersAreToldWhichPasswordsAreNeeded)
+{
+    start();
+    set("password", "NONE");
+    set("spectator_password", "peek");
+    run_frames(1);
+    EXPECT_EQ(variable("needpass"), "2");
+    set("password", "sesame");
+    run_frames(1);
+    EXPECT_EQ(variable("needpass"), "3");
+}
+
+} // namespace

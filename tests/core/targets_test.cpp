@@ -1,0 +1,94 @@
+#include "game/core/entities.h"
+#include "game/core/targets.h"
+#include "tests/support/scene.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+void count_use(GameEntity* self, GameEntity*, GameEntity* activator)
+{
+    ++self->count;
+    self->activator = activator;
+}
+
+void pass_use_on(GameEntity* self, GameEntity*, GameEntity* activator)
+{
+    G_UseTargets(self, activator);
+}
+
+class Firing : public Scene {
+protected:
+    GameEntity* marker(const char* name, Saved<Use> use = saved<count_use>, const char* target = nullptr)
+    {
+        GameEntity* ent = G_Spawn();
+        ent->targetname = name;
+        ent->use = use;
+        ent->target = target;
+        return ent;
+    }
+};
+
+TEST_F(Firing, ComesAfterTheDelayWithMessageAndKills)
+{
+    start(R"({ classname info_notnull targetname switch delay 1 message "100%s" target LAMP killtarget wall }
+             { classname info_notnull targetname wall })");
+    GameEntity* ada = join("Ada");
+    const GameEntity* lamp = marker("lamp");
+    G_UseTargets(named("switch"), ada);
+    run_frames(9);
+    EXPECT_EQ(lamp->count, 0);
+
+    run_frames(1);
+    EXPECT_EQ(lamp->count, 1);
+    EXPECT_EQ(lamp->activator, ada);
+    EXPECT_EQ(last_centered(ada), "100%s");
+    EXPECT_EQ(count_sounds("misc/talk1.wav"), 1);
+    EXPECT_EQ(named("wall"), nullptr);
+    EXPECT_EQ(count("DelayedUse"), 0);
+}
+
+TEST_F(Firing, StopsInACircleAndGoesOnWithTheOtherTargets)
+{
+    start();
+    for (const auto& [name, target] : {std::pair{"a", "b"}, {"a", "b"}, {"b", "a"}, {"b", "a"}})
+        marker(name, saved<pass_use_on>, target);
+    GameEntity* bystander = marker("a");
+
+    G_UseTargets(marker("start", nullptr, "a"), nullptr);
+    EXPECT_TRUE(contains(console(), "runs in a circle"));
+    EXPECT_EQ(bystander->count, 1);
+    EXPECT_EQ(bystander->activator, world());
+}
+
+TEST_F(Firing, TakesKilledMembersOutOfTheirTeam)
+{
+    start(
+        R"({ classname info_notnull targetname master team t } { classname info_notnull targetname gone team t }
+             { classname info_notnull targetname gone team t } { classname info_notnull targetname last team t }
+             { classname info_notnull targetname all team u } { classname info_notnull targetname all team u }
+             { classname info_notnull targetname one killtarget gone }
+             { classname info_notnull targetname all killtarget all target master })");
+    G_UseTargets(named("one"), nullptr);
+    EXPECT_EQ(named("master")->teamchain, named("last"));
+
+    named("master")->use = saved<count_use>;
+    G_UseTargets(find_all("info_notnull").back(), nullptr);
+    EXPECT_EQ(named("all"), nullptr);
+    EXPECT_EQ(named("master")->count, 0);
+    EXPECT_TRUE(contains(console(), "entity was removed while using killtargets\n"));
+}
+
+TEST_F(Firing, PicksAmongTheFirstEightOfAName)
+{
+    start();
+    std::vector<GameEntity*> spots(10);
+    std::ranges::generate(spots, [&] { return marker("spot"); });
+    std::set<GameEntity*> picked;
+    for (int tries = 0; tries < 500; ++tries)
+        picked.insert(G_PickTarget("spot"));
+    EXPECT_EQ(picked, std::set(spots.begin(), spots.begin() + 8));
+}
+
+} // namespace
