@@ -26,8 +26,13 @@ TEST(Module, PlaysAMatchInTheStandInEngine)
     const int status = std::system(command.c_str());
     const std::string console = base.read("console");
     EXPECT_EQ(status, 0) << console;
-    for (const char* line : {"==== InitGame ====", "Final scores", "  Dusk", "==== ShutdownGame ===="})
-        EXPECT_THAT(console, testing::HasSubstr(line));
+    EXPECT_THAT(console, testing::HasSubstr("Dusk entered the game"));
+    EXPECT_THAT(console, testing::HasSubstr("==== ShutdownGame ===="));
+
+    int best_score = 0;
+    const std::string heading = "Final scores";
+    std::istringstream(console.substr(console.find(heading) + heading.size())) >> best_score;
+    EXPECT_GT(best_score, 0) << console;
 }
 
 } // namespace

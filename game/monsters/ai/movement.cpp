@@ -179,20 +179,20 @@ struct DirectionSearch {
     float dist;
     float turnaround;
 
-    bool step(std::optional<float> yaw) const
+    bool step(float yaw) const
     {
-        return yaw && *yaw != turnaround && SV_StepDirection(self, *yaw, dist);
+        return yaw != turnaround && SV_StepDirection(self, yaw, dist);
     }
 
     bool step_towards(Vec3 way) const
     {
-        std::optional<float> first, second;
-        if (std::abs(way.x) > LEVEL_WITH_GOAL)
-            first = way.x > 0 ? 0.0F : 180.0F;
-        if (std::abs(way.y) > LEVEL_WITH_GOAL)
-            second = way.y > 0 ? 90.0F : 270.0F;
+        // An axis with no way to go gets the one direction that step() never takes.
+        const bool along_x = std::abs(way.x) > LEVEL_WITH_GOAL;
+        const bool along_y = std::abs(way.y) > LEVEL_WITH_GOAL;
+        float first = !along_x ? turnaround : way.x > 0 ? 0.0F : 180.0F;
+        float second = !along_y ? turnaround : way.y > 0 ? 90.0F : 270.0F;
 
-        if (first && second) {
+        if (along_x && along_y) {
             const float diagonal = way.x > 0 ? (way.y > 0 ? 45.0F : 315.0F) : (way.y > 0 ? 135.0F : 225.0F);
             if (step(diagonal))
                 return true;
