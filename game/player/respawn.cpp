@@ -4,6 +4,7 @@
 #include "game/core/cvars.h"
 #include "game/core/entities.h"
 #include "game/core/messages.h"
+#include "game/items/projectiles/impact.h"
 #include "game/items/weapons/switching.h"
 #include "game/player/attachments.h"
 #include "game/player/body_queue.h"
@@ -203,6 +204,7 @@ void PutClientInServer(GameEntity* player)
 
 void place_player(GameEntity* player)
 {
+    shake_off_projectiles(player);
     settle_role(player);
     const SpawnPoint spot = SelectSpawnPoint(player);
     renew_record(player);
