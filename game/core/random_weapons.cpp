@@ -28,7 +28,8 @@ public:
 
     void read_records()
     {
-        while (ReadString() && read_record()) {}
+        while (ReadString() && read_record()) {
+        }
         std::fprintf(log, "%s\nErrors : %d\n%s", DASHES, rws_err_count, DASHES);
     }
 
@@ -95,7 +96,8 @@ private:
     {
         ReadString();
         std::fprintf(log, "Mode requested : '%s'\n", line);
-        const auto keyword = std::ranges::find_if(KEYWORDS, [&](const char* word) { return same_name(line, word); });
+        const auto keyword =
+            std::ranges::find_if(KEYWORDS, [&](const char* word) { return same_name(line, word); });
         if (keyword == KEYWORDS.end()) {
             ClockRandomError("BAD Mode");
             return false;
@@ -118,7 +120,8 @@ private:
 
     void read_choices(RandomWeaponEntry& entry, int count)
     {
-        while (count-- > 0 && ReadString() && add_choice(entry)) {}
+        while (count-- > 0 && ReadString() && add_choice(entry)) {
+        }
         if (entry.count == 0)
             ClockRandomError("No perm items found : ITEM_FIXED set");
     }

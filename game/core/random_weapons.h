@@ -1,4 +1,5 @@
-// The table with which an operator changes the items that a map places. data/velkor/example.rws shows its file.
+// The table with which an operator changes the items that a map places. data/velkor/example.rws shows its
+// file.
 #pragma once
 
 #include "game/records/item.h"

@@ -72,7 +72,8 @@ bool Pickup_Ammo(GameEntity* ent, GameEntity* player)
     const ItemDef* item = ent->item;
     const bool is_weapon = (item->item_flags & ITEMFLAG_WEAPON) != 0;
     const bool had_none = count_held(player, item) == 0;
-    if (!Add_Ammo(player, item, is_weapon && dmflag(DMFLAG_INFINITE_AMMO) ? INFINITE_AMMO_AMOUNT : worth_of(ent)))
+    if (!Add_Ammo(player, item,
+                  is_weapon && dmflag(DMFLAG_INFINITE_AMMO) ? INFINITE_AMMO_AMOUNT : worth_of(ent)))
         return false;
 
     const ItemDef* in_hand = player->client->pers.weapon;

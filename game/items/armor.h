@@ -4,9 +4,21 @@
 #include "game/records/item.h"
 
 // What a class starts from. The values in force for a player are always its class's.
-inline constexpr ArmorInfo basic_jacketarmor_info{.pickup_count = 25, .limit_count = 50, .normal_absorb = 0.3F, .energy_absorb = 0, .armor_kind = ARMORKIND_JACKET};
-inline constexpr ArmorInfo basic_combatarmor_info{.pickup_count = 50, .limit_count = 100, .normal_absorb = 0.6F, .energy_absorb = 0.3F, .armor_kind = ARMORKIND_COMBAT};
-inline constexpr ArmorInfo basic_bodyarmor_info{.pickup_count = 100, .limit_count = 200, .normal_absorb = 0.8F, .energy_absorb = 0.6F, .armor_kind = ARMORKIND_BODY};
+inline constexpr ArmorInfo basic_jacketarmor_info{.pickup_count = 25,
+                                                  .limit_count = 50,
+                                                  .normal_absorb = 0.3F,
+                                                  .energy_absorb = 0,
+                                                  .armor_kind = ARMORKIND_JACKET};
+inline constexpr ArmorInfo basic_combatarmor_info{.pickup_count = 50,
+                                                  .limit_count = 100,
+                                                  .normal_absorb = 0.6F,
+                                                  .energy_absorb = 0.3F,
+                                                  .armor_kind = ARMORKIND_COMBAT};
+inline constexpr ArmorInfo basic_bodyarmor_info{.pickup_count = 100,
+                                                .limit_count = 200,
+                                                .normal_absorb = 0.8F,
+                                                .energy_absorb = 0.6F,
+                                                .armor_kind = ARMORKIND_BODY};
 
 // What the rows of the item table refer to.
 inline constexpr ArmorInfo jacketarmor_info = basic_jacketarmor_info;

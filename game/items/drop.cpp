@@ -51,7 +51,8 @@ GameEntity* Drop_Item(GameEntity* dropper, const ItemDef* item)
     ent->s.origin = dropper->s.origin;
     if (dropper->client) {
         const Vec3 hand = G_ProjectSource(dropper->s.origin, HAND_OFFSET, axes);
-        ent->s.origin = trace_box(dropper->s.origin, ent->mins, ent->maxs, hand, dropper, CONTENT_SOLID).endpos;
+        ent->s.origin =
+            trace_box(dropper->s.origin, ent->mins, ent->maxs, hand, dropper, CONTENT_SOLID).endpos;
     }
     ent->velocity = axes.forward * THROW_SPEED;
     ent->velocity.z = THROW_LIFT;

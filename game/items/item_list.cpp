@@ -32,10 +32,12 @@ namespace {
 // Macros, so that a row can join them with assets of its own.
 #define BLASTER_SOUNDS "weapons/blastf1a.wav misc/lasfly.wav"
 #define SHOTGUN_SOUNDS "weapons/shotgf1b.wav weapons/shotgr1b.wav"
-#define MACHINEGUN_SOUNDS "weapons/machgf1b.wav weapons/machgf2b.wav weapons/machgf3b.wav weapons/machgf4b.wav " \
+#define MACHINEGUN_SOUNDS                                                                                    \
+    "weapons/machgf1b.wav weapons/machgf2b.wav weapons/machgf3b.wav weapons/machgf4b.wav "                   \
     "weapons/machgf5b.wav"
 #define CHAINGUN_SOUNDS "weapons/chngnu1a.wav weapons/chngnl1a.wav weapons/machgf3b.wav weapons/chngnd1a.wav"
-#define HYPERBLASTER_SOUNDS "weapons/hyprbu1a.wav weapons/hyprbl1a.wav weapons/hyprbf1a.wav weapons/hyprbd1a.wav"
+#define HYPERBLASTER_SOUNDS                                                                                  \
+    "weapons/hyprbu1a.wav weapons/hyprbl1a.wav weapons/hyprbf1a.wav weapons/hyprbd1a.wav"
 #define QUAD_SOUNDS "items/damage.wav items/damage2.wav items/damage3.wav"
 #define HEALTH_SOUNDS "items/s_health.wav items/n_health.wav items/l_health.wav items/m_health.wav"
 
@@ -599,7 +601,8 @@ constexpr bool rows_follow_their_ids()
 
 static_assert(rows_follow_their_ids(), "every ItemId needs one row, in the order of the enumeration");
 
-// For each row, the row that one of its fields names. A misspelt name runs off the table and does not compile.
+// For each row, the row that one of its fields names. A misspelt name runs off the table and does not
+// compile.
 constexpr std::array<ItemId, ITEM_COUNT> rows_named_by(const char* ItemDef::*field)
 {
     std::array<ItemId, ITEM_COUNT> named{};

@@ -26,9 +26,9 @@ constexpr float MAX_LEVEL_SPEED = 300; // units a second, along x and along y
 
 constexpr float EIGHTH = 0.125F; // the engine's precision for positions and velocities
 constexpr int BOB_FRAMES = 24;
-constexpr float BOB_STEP = 2;           // units a frame, at most
+constexpr float BOB_STEP = 2;            // units a frame, at most
 constexpr float GROUND_CLEARANCE = 0.5F; // units
-constexpr float ROLL_PER_SPEED = 0.05F; // degrees for each unit a second sideways
+constexpr float ROLL_PER_SPEED = 0.05F;  // degrees for each unit a second sideways
 
 constexpr float NOZZLE_DISTANCE = 7; // units behind the eye
 constexpr float SPARK_SPEED = 50;
@@ -121,7 +121,8 @@ void Use_Jet(GameEntity* player, const ItemDef* item)
         client->jetfuelend = 0;
         return;
     }
-    client->jetfuelend = static_cast<float>(level.frame_number) + static_cast<float>(count_held(player, item));
+    client->jetfuelend =
+        static_cast<float>(level.frame_number) + static_cast<float>(count_held(player, item));
     play_sound(player, CHANNEL_AUTO, "hover/hovidle1.wav", ATTENUATION_NORMAL, JET_VOLUME);
 }
 

@@ -23,10 +23,12 @@ const RandomWeaponEntry* pickup_entry(const GameEntity* ent)
 const ItemDef* choice_for(GameEntity* player, const RandomWeaponEntry& entry)
 {
     if (entry.mode == ITEM_UPGRADE)
-        return std::ranges::min(entry.choices(), {}, [=](const ItemDef* item) { return count_held(player, item); });
+        return std::ranges::min(entry.choices(), {},
+                                [=](const ItemDef* item) { return count_held(player, item); });
 
     const int class_index = player->client->resp.classindex;
-    const bool by_class = entry.mode == ITEM_CLASS && enableclass && class_index >= 0 && class_index < entry.count;
+    const bool by_class =
+        entry.mode == ITEM_CLASS && enableclass && class_index >= 0 && class_index < entry.count;
     return entry.perm[by_class ? class_index : 0];
 }
 

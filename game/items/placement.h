@@ -3,7 +3,8 @@
 
 #include "game/records/entity.h"
 
-// Makes an item of a map's entity, as far as the random-weapon table and the rules allow. May free the entity.
+// Makes an item of a map's entity, as far as the random-weapon table and the rules allow. May free the
+// entity.
 void SpawnItem(GameEntity* ent, const ItemDef* item);
 
 // Gives the entity the box and the model of its item, and lets it fall and be picked up. Does not link.

@@ -27,7 +27,8 @@ constexpr TimedPowerup INVULNERABILITY{.end = &ClientRecord::invulend, .sound = 
 constexpr TimedPowerup REBREATHER{.end = &ClientRecord::breatherend};
 constexpr TimedPowerup ENVIRONMENT_SUIT{.end = &ClientRecord::enviroend};
 constexpr TimedPowerup GOGGLES{.end = &ClientRecord::gogglesend, .frames = 600, .sound = "misc/ir_start.wav"};
-constexpr TimedPowerup STEROIDS{.end = &ClientRecord::steroidsend, .sound = "items/m_health.wav", .volume = 0.8F};
+constexpr TimedPowerup STEROIDS{
+    .end = &ClientRecord::steroidsend, .sound = "items/m_health.wav", .volume = 0.8F};
 constexpr TimedPowerup CLOAK{.end = &ClientRecord::cloakend, .frames = 600, .sound = "cloak/activate.wav"};
 
 // Starts the timer, or extends it while it runs.

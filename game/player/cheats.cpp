@@ -91,7 +91,8 @@ void give_equipment(GameEntity* player)
     for_each_pickup([player](const ItemDef* item) {
         const ItemId id = index_of(item);
         const bool is_flag = id == ITEMID_RED_FLAG || id == ITEMID_BLUE_FLAG;
-        if (!is_flag && !(item->item_flags & (ITEMFLAG_WEAPON | ITEMFLAG_AMMO | ITEMFLAG_ARMOR | ITEMFLAG_TECH)))
+        if (!is_flag &&
+            !(item->item_flags & (ITEMFLAG_WEAPON | ITEMFLAG_AMMO | ITEMFLAG_ARMOR | ITEMFLAG_TECH)))
             player->client->pers.inventory[id] = id == ITEMID_JETPACK ? FULL_JET_FUEL : 1;
     });
 }

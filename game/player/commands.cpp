@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float KILL_DELAY = 5;      // seconds after a respawn
+constexpr float KILL_DELAY = 5;       // seconds after a respawn
 constexpr int SELF_KILL_HEALTH = -41; // low enough to burst the body
 constexpr int SELF_KILL_DAMAGE = 100000;
 constexpr int GRAPPLE_DAMAGE = 10;
@@ -36,7 +36,8 @@ struct Gesture {
 };
 
 constexpr Gesture GESTURES[] = {
-    {"flipoff", {71, 83}}, {"salute", {83, 94}}, {"taunt", {94, 111}}, {"wave", {111, 122}}, {"point", {122, 134}},
+    {"flipoff", {71, 83}}, {"salute", {83, 94}},  {"taunt", {94, 111}},
+    {"wave", {111, 122}},  {"point", {122, 134}},
 };
 
 void Cmd_Kill_f(GameEntity* player)
@@ -74,7 +75,8 @@ void Cmd_Wave_f(GameEntity* player)
 void Cmd_Hud(GameEntity* player)
 {
     HudMode& mode = player->client->pers.hudmode;
-    const auto wanted = gi.argc() > 1 ? static_cast<unsigned>(parse_int(gi.argv(1))) : static_cast<unsigned>(mode) + 1;
+    const auto wanted =
+        gi.argc() > 1 ? static_cast<unsigned>(parse_int(gi.argv(1))) : static_cast<unsigned>(mode) + 1;
     mode = wanted <= HUDMODE_MINIMAL ? static_cast<HudMode>(wanted) : HUDMODE_AMMOPANEL;
 }
 
@@ -182,7 +184,8 @@ bool check_cheats_allowed(GameEntity* player)
 {
     if (single_player() || sv_cheats)
         return true;
-    gi.cprintf(player, PRINTLEVEL_HIGH, "You must run the server with '+set cheats 1' to enable this command.\n");
+    gi.cprintf(player, PRINTLEVEL_HIGH,
+               "You must run the server with '+set cheats 1' to enable this command.\n");
     return false;
 }
 

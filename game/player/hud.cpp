@@ -87,7 +87,8 @@ void set_armor(const GameEntity* player)
     const ItemId worn = ArmorIndex(player);
 
     if (power != POWERARMOR_NONE && (worn == ITEMID_NONE || in_blink_phase())) {
-        set_stat_picture(client, STAT_ARMORPIC, power == POWERARMOR_SHIELD ? "i_powershield" : "i_powerscreen");
+        set_stat_picture(client, STAT_ARMORPIC,
+                         power == POWERARMOR_SHIELD ? "i_powershield" : "i_powerscreen");
         set_stat(client, STAT_ARMORVALUE, client->pers.inventory[ITEMID_CELLS]);
     } else if (worn != ITEMID_NONE) {
         set_stat_picture(client, STAT_ARMORPIC, icon_of(item_def(worn)));
@@ -110,7 +111,8 @@ void set_timer(const GameEntity* player)
         return show("p_jetpack", client->pers.inventory[ITEMID_JETPACK] / JET_FUEL_PER_DIGIT);
     for (const Timer& timer : POWERUP_TIMERS) {
         if (const float end = client->*timer.end_frame; still_running(end))
-            return show(timer.picture, truncated((end - static_cast<float>(level.frame_number)) / FRAMES_PER_SECOND));
+            return show(timer.picture,
+                        truncated((end - static_cast<float>(level.frame_number)) / FRAMES_PER_SECOND));
     }
     show(nullptr, 0);
 }
@@ -125,7 +127,8 @@ int match_layout_flags(const ClientRecord* client, bool scanning)
 {
     if (client->pers.kepthealth <= 0)
         return SHOW_LAYOUT;
-    return layout_flags(level.intermission_start != 0 || client->scoresopen || scanning, client->inventoryopen);
+    return layout_flags(level.intermission_start != 0 || client->scoresopen || scanning,
+                        client->inventoryopen);
 }
 
 int player_layout_flags(const ClientRecord* client)

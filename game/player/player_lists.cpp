@@ -25,7 +25,8 @@ void Cmd_Players_f(GameEntity* player)
         const ClientRecord* client = ranking[place]->client;
         all_fit = list.append("%3i %s\n", client->ps.stats[STAT_SCORE], client->pers.playername);
     }
-    gi.cprintf(player, PRINTLEVEL_HIGH, "%s%s\n%i players\n", list.c_str(), all_fit ? "" : "...\n", ranking.size());
+    gi.cprintf(player, PRINTLEVEL_HIGH, "%s%s\n%i players\n", list.c_str(), all_fit ? "" : "...\n",
+               ranking.size());
 }
 
 void Cmd_PlayerList_f(GameEntity* player)

@@ -1,8 +1,8 @@
 // Players in the order of their scores.
 #pragma once
 
-#include "game/engine/config_strings.h"
 #include "game/engine/basics.h"
+#include "game/engine/config_strings.h"
 
 // The highest score comes first; equal scores keep the order in which they were added.
 class Ranking {

@@ -69,7 +69,9 @@ std::optional<Blip> scan_for_life(const GameEntity* ent)
     if (ent->health <= 0)
         return {};
     if (const ClientRecord* client = ent->client)
-        return Blip{still_running(client->invulend) ? RED_DOT : still_running(client->quadend) ? BLUE_DOT : PLAIN_DOT};
+        return Blip{still_running(client->invulend)  ? RED_DOT
+                    : still_running(client->quadend) ? BLUE_DOT
+                                                     : PLAIN_DOT};
     if (is_monster(ent) && ent->movetype == MOVE_STEP)
         return Blip{};
     return {};
@@ -130,8 +132,8 @@ void draw_blip(ScannerLayout& layout, const GameEntity* viewer, Vec3 position, c
     if (distance > RANGE)
         return;
 
-    const Vec3 turned =
-        RotatePointAroundVector({0, 0, -1}, direction, viewer->s.angles[YAW]) * (distance * DISC_RADIUS / RANGE);
+    const Vec3 turned = RotatePointAroundVector({0, 0, -1}, direction, viewer->s.angles[YAW]) *
+                        (distance * DISC_RADIUS / RANGE);
     const int x = truncated(turned.y + CENTRE_X);
     const int y = truncated(turned.x + CENTRE_Y);
     if (blip.marker)

@@ -52,7 +52,10 @@ void write_scoreboard(const GameEntity* viewer, const GameEntity* killer)
     Layout layout;
     for (int place = 0; place < std::min(ranking.size(), MAX_ENTRIES); ++place) {
         const GameEntity* player = ranking[place];
-        if (!add_entry(layout, place, player, player == viewer ? "tag1" : player == killer ? "tag2" : nullptr))
+        if (!add_entry(layout, place, player,
+                       player == viewer   ? "tag1"
+                       : player == killer ? "tag2"
+                                          : nullptr))
             break;
     }
     write_layout(layout.c_str());

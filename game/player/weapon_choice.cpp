@@ -17,7 +17,8 @@ void try_all_weapons(GameEntity* player, int direction)
 
     const int start = index_of(pers.weapon);
     for (int steps = 1; steps <= MAX_ITEMS; ++steps) {
-        const ItemDef* weapon = held_usable_item(pers, index_after(start, direction * steps), ITEMFLAG_WEAPON);
+        const ItemDef* weapon =
+            held_usable_item(pers, index_after(start, direction * steps), ITEMFLAG_WEAPON);
         if (!weapon)
             continue;
         weapon->on_use(player, weapon);

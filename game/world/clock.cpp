@@ -60,8 +60,8 @@ void set_clock_text(GameEntity* self, std::string_view text)
 {
     text = text.substr(0, CLOCK_TEXT_SIZE - 1);
     const bool fits = text.size() <= std::strlen(or_empty(self->message));
-    char* block =
-        fits ? const_cast<char*>(self->message) : static_cast<char*>(gi.TagMalloc(CLOCK_TEXT_SIZE, MEMTAG_LEVEL));
+    char* block = fits ? const_cast<char*>(self->message)
+                       : static_cast<char*>(gi.TagMalloc(CLOCK_TEXT_SIZE, MEMTAG_LEVEL));
     copy_text({block, text.size() + 1}, text);
     self->message = block;
 }

@@ -19,7 +19,8 @@ constexpr Prop BLACK_HOLE{.model = "models/objects/black/tris.md2",
                           .renderfx = RENDER_TRANSLUCENT};
 constexpr Prop TANK{.model = "models/monsters/tank/tris.md2", .mins = {-32, -32, -16}, .maxs = {32, 32, 32}};
 constexpr Prop CHICK{.model = "models/monsters/bitch/tris.md2", .mins = {-32, -32, 0}, .maxs = {32, 32, 32}};
-constexpr Prop DISH{.model = "models/objects/satellite/tris.md2", .mins = {-64, -64, 0}, .maxs = {64, 64, 128}};
+constexpr Prop DISH{
+    .model = "models/objects/satellite/tris.md2", .mins = {-64, -64, 0}, .maxs = {64, 64, 128}};
 constexpr Prop COMMANDER{.model = "models/monsters/commandr/tris.md2",
                          .mins = {-32, -32, 0},
                          .maxs = {32, 32, 48},

@@ -162,7 +162,8 @@ void Touch_DoorTrigger(GameEntity* self, GameEntity* other, const Contact&)
     GameEntity* door = self->owner;
     if (other->health <= 0 || !is_creature(other) || !is_door(door))
         return;
-    if ((is_monster(other) && (door->spawnflags & DOOR_NO_MONSTERS)) || level.level_time < self->next_touch_time)
+    if ((is_monster(other) && (door->spawnflags & DOOR_NO_MONSTERS)) ||
+        level.level_time < self->next_touch_time)
         return;
     self->next_touch_time = level.level_time + TRIGGER_INTERVAL;
     door_use(door, other, other);

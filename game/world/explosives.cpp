@@ -76,8 +76,10 @@ void func_explosive_explode(GameEntity* self, GameEntity* inflictor, GameEntity*
     self->velocity = away * 150; // for the chunks to inherit
     const int mass = self->mass ? self->mass : 75;
     const Vec3 reach = self->size * 0.25F;
-    scatter_chunks(self, {.model = DEBRIS_LARGE, .count = std::min(mass / 100, 8), .speed = 1}, centre, reach);
-    scatter_chunks(self, {.model = DEBRIS_SMALL, .count = std::min(mass / 25, 16), .speed = 2}, centre, reach);
+    scatter_chunks(self, {.model = DEBRIS_LARGE, .count = std::min(mass / 100, 8), .speed = 1}, centre,
+                   reach);
+    scatter_chunks(self, {.model = DEBRIS_SMALL, .count = std::min(mass / 25, 16), .speed = 2}, centre,
+                   reach);
 
     G_UseTargets(self, attacker);
     if (!self->inuse)

@@ -1,9 +1,7 @@
 #include "game/world/laser.h"
 
-#include "game/core/collision.h"
-#include "game/core/damage.h"
 #include "game/core/entities.h"
-#include "game/core/messages.h"
+#include "game/items/projectiles/piercing_laser.h"
 #include "game/world/setup.h"
 
 namespace {
@@ -20,7 +18,6 @@ struct LaserColour {
 constexpr LaserColour COLOURS[] = {
     {2, BEAM_RED}, {4, BEAM_GREEN}, {8, BEAM_BLUE}, {16, BEAM_YELLOW}, {32, BEAM_ORANGE}};
 
-constexpr float RANGE = 2048;
 constexpr int NARROW_WIDTH = 4;
 constexpr int WIDE_WIDTH = 16;
 constexpr int MANY_SPARKS = 8;
@@ -43,30 +40,6 @@ void follow_target(GameEntity* self)
     self->movedir = direction;
 }
 
-// Burns through players and monsters. Returns the trace at which the beam ends.
-TraceResult burn(GameEntity* self)
-{
-    const Vec3 end = self->s.origin + self->movedir * RANGE;
-    TraceResult trace = trace_line(self->s.origin, end, self, CLIPMASK_LASER);
-    for (int pierced = 0; pierced < MAX_PIERCED && trace.hit(); ++pierced) {
-        GameEntity* victim = trace.ent;
-        if (victim->takes_damage != TAKEDMG_NO && !(victim->flags & ENTFLAG_LASER_IMMUNE)) {
-            T_Damage(victim, {.inflictor = self,
-                              .attacker = self->activator,
-                              .dir = self->movedir,
-                              .point = trace.endpos,
-                              .damage = self->dmg,
-                              .knockback = 1,
-                              .flags = DMGFLAG_ENERGY,
-                              .means = mod_target_laser});
-        }
-        if (!self->inuse || !is_creature(victim))
-            break;
-        trace = trace_line(trace.endpos, end, victim, CLIPMASK_LASER);
-    }
-    return trace;
-}
-
 void target_laser_think(GameEntity* self)
 {
     const int sparks = self->spawnflags & LASER_SPARK_DUE ? MANY_SPARKS : FEW_SPARKS;
@@ -77,13 +50,17 @@ void target_laser_think(GameEntity* self)
 
     // Set first, as a victim's death may switch the laser off.
     think_again(self);
-    const TraceResult end = burn(self);
+    const LaserEnd end = burn_through({.source = self,
+                                       .attacker = self->activator,
+                                       .start = self->s.origin,
+                                       .dir = self->movedir,
+                                       .damage = self->dmg});
     if (!self->inuse)
         return;
-    self->s.old_origin = end.endpos;
-    if (end.hit() && (self->spawnflags & LASER_SPARK_DUE)) {
+    self->s.old_origin = end.trace.endpos;
+    if (end.is_stopped && (self->spawnflags & LASER_SPARK_DUE)) {
         self->spawnflags &= ~LASER_SPARK_DUE;
-        show_spray(TEMP_LASER_SPARKS, sparks, end.endpos, end.plane.normal, self->s.skinnum);
+        show_laser_sparks(self, end.trace, sparks);
     }
 }
 

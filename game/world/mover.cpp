@@ -70,7 +70,8 @@ void plat_CalcAcceleratedMove(MoverInfo& mover)
         return;
     }
 
-    if (mover.dist_left - ramp_distance(mover.speed, mover.accel) - ramp_distance(mover.speed, mover.decel) < 0) {
+    if (mover.dist_left - ramp_distance(mover.speed, mover.accel) - ramp_distance(mover.speed, mover.decel) <
+        0) {
         // The speed at which the two ramps add up to the whole way.
         const float slowness = (mover.accel + mover.decel) / (mover.accel * mover.decel);
         mover.cruise_speed = (-2 + std::sqrt(4 + 8 * slowness * mover.dist_left)) / (2 * slowness);
@@ -104,7 +105,8 @@ void plat_Accelerate(MoverInfo& mover)
     if (mover.dist_left <= mover.brake_dist) {
         if (mover.dist_left < mover.brake_dist)
             brake(mover);
-    } else if (mover.cur_speed == mover.cruise_speed && mover.dist_left - mover.cur_speed < mover.brake_dist) {
+    } else if (mover.cur_speed == mover.cruise_speed &&
+               mover.dist_left - mover.cur_speed < mover.brake_dist) {
         pass_braking_point(mover, mover.cruise_speed);
     } else if (mover.cur_speed < mover.speed) {
         const float old_speed = mover.cur_speed;
@@ -225,7 +227,8 @@ void set_mover_course(GameEntity* self)
 float slide_distance(const GameEntity* self, int lip)
 {
     const Vec3 dir = self->movedir;
-    return DotProduct({std::abs(dir.x), std::abs(dir.y), std::abs(dir.z)}, self->size) - static_cast<float>(lip);
+    return DotProduct({std::abs(dir.x), std::abs(dir.y), std::abs(dir.z)}, self->size) -
+           static_cast<float>(lip);
 }
 
 Vec3 turning_axis(const GameEntity* self, TurnFlags flags)

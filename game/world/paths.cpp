@@ -53,7 +53,8 @@ void send_onward(GameEntity* self, GameEntity* monster)
     monster->target = self->target;
     monster->goalentity = monster->movetarget = G_PickTarget(self->target);
     if (!monster->movetarget) {
-        gi.dprintf("%s at %s target %s does not exist\n", self->classname, vtos(self->s.origin), self->target);
+        gi.dprintf("%s at %s target %s does not exist\n", self->classname, vtos(self->s.origin),
+                   self->target);
         monster->movetarget = self;
     }
     self->target = nullptr;

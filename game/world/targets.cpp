@@ -178,7 +178,8 @@ void target_crosslevel_target_think(GameEntity* self)
 
 void Use_Target_Help(GameEntity* self, GameEntity*, GameEntity*)
 {
-    copy_text(self->spawnflags & HELP_FIRST_TEXT ? game.help_text1 : game.help_text2, or_empty(self->message));
+    copy_text(self->spawnflags & HELP_FIRST_TEXT ? game.help_text1 : game.help_text2,
+              or_empty(self->message));
     ++game.help_changes;
 }
 

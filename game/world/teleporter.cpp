@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr Prop PAD{
-    .model = "models/objects/dmspot/tris.md2", .mins = {-32, -32, -24}, .maxs = {32, 32, -16}};
+constexpr Prop PAD{.model = "models/objects/dmspot/tris.md2", .mins = {-32, -32, -24}, .maxs = {32, 32, -16}};
 constexpr int SKIN_PAD_IDLE = 0;
 constexpr int SKIN_PAD_ACTIVE = 1;
 
-constexpr float PAD_CLEARANCE = 10;      // lifts the arriving player's feet above the pad
+constexpr float PAD_CLEARANCE = 10;    // lifts the arriving player's feet above the pad
 constexpr std::uint8_t HOLD_TIME = 20; // in units of 8 ms
 
 void teleporter_touch(GameEntity* self, GameEntity* other, const Contact&)

@@ -54,7 +54,8 @@ bool aim_at_next_corner(GameEntity* self)
     if (!corner)
         return false;
     if (corner->spawnflags & CORNER_TELEPORT) {
-        gi.dprintf("connected teleport path_corners, see %s at %s\n", corner->classname, vtos(corner->s.origin));
+        gi.dprintf("connected teleport path_corners, see %s at %s\n", corner->classname,
+                   vtos(corner->s.origin));
         return false;
     }
     self->mover.wait = corner->wait;

@@ -16,6 +16,7 @@
 #include "game/items/projectiles/plasma.h"
 #include "game/items/projectiles/rail.h"
 #include "game/items/projectiles/rocket.h"
+#include "game/player/view.h"
 #include "game/world/setup.h"
 
 #include <algorithm>
@@ -273,16 +274,6 @@ void turret_blocked(GameEntity* self, GameEntity* other)
                      .means = mod_crush});
 }
 
-// The camera and a guided missile keep the weapon hidden and prediction off for themselves.
-void give_back_view(ClientRecord* client)
-{
-    if (client->chasecamon || client->guidedmissile)
-        return;
-    if (const ItemDef* weapon = client->pers.weapon)
-        client->ps.gunindex = gi.modelindex(weapon->view_model_file);
-    client->ps.pmove.pm_flags &= ~PMFLAG_NOPREDICT;
-}
-
 } // namespace
 
 Vec3 AnglesNormalize(Vec3 angles)
@@ -321,7 +312,8 @@ void release_turret(GameEntity* player)
     player->gravity_scale = 1;
     if (player->movetype == MOVE_PUSH)
         player->movetype = MOVE_WALK;
-    give_back_view(client);
+    if (!client->chasecamon && !client->guidedmissile)
+        restore_first_person(client);
 }
 
 void turret_client_check(GameEntity* turret)

@@ -21,7 +21,9 @@ TEST(Module, PlaysAMatchInTheStandInEngine)
     install("velkor-host.exe", base, "velkor-host.exe");
     install("gamex86_64.dll", base, "velkor/gamex86_64.dll");
 
-    const std::string command = "cd /d \"" + base.path.string() + "\" && velkor-host --library velkor/gamex86_64.dll "
+    const std::string command =
+        "cd /d \"" + base.path.string() +
+        "\" && velkor-host --library velkor/gamex86_64.dll "
         "--players 4 --frames 1200 +set game velkor +set deathmatch 1 +set maxclients 16 +map arena >console 2>&1";
     const int status = std::system(command.c_str());
     const std::string console = base.read("console");

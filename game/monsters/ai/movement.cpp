@@ -179,10 +179,7 @@ struct DirectionSearch {
     float dist;
     float turnaround;
 
-    bool step(float yaw) const
-    {
-        return yaw != turnaround && SV_StepDirection(self, yaw, dist);
-    }
+    bool step(float yaw) const { return yaw != turnaround && SV_StepDirection(self, yaw, dist); }
 
     bool step_towards(Vec3 way) const
     {

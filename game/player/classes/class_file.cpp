@@ -19,7 +19,6 @@ constexpr float MAX_TAKEN_FACTOR = 100;
 constexpr int PLAIN_AMOUNT = 100;
 constexpr int MAX_AMOUNT = 999;
 
-
 template <typename Field>
 struct ClassKey {
     const char* name;
@@ -27,22 +26,16 @@ struct ClassKey {
 };
 
 constexpr ClassKey<float> FACTOR_KEYS[] = {
-    {"speed", &PlayerClassDef::speed},
-    {"power", &PlayerClassDef::power},
-    {"resistance", &PlayerClassDef::resistance},
-    {"jump", &PlayerClassDef::jump},
+    {"speed", &PlayerClassDef::speed},           {"power", &PlayerClassDef::power},
+    {"resistance", &PlayerClassDef::resistance}, {"jump", &PlayerClassDef::jump},
     {"knockback", &PlayerClassDef::knockback},
 };
 
 constexpr ClassKey<std::int32_t> AMOUNT_KEYS[] = {
-    {"health", &PlayerClassDef::health},
-    {"max_health", &PlayerClassDef::max_health},
-    {"max_shells", &PlayerClassDef::max_shells},
-    {"max_bullets", &PlayerClassDef::max_bullets},
-    {"max_rockets", &PlayerClassDef::max_rockets},
-    {"max_grenades", &PlayerClassDef::max_grenades},
-    {"max_slugs", &PlayerClassDef::max_slugs},
-    {"max_cells", &PlayerClassDef::max_cells},
+    {"health", &PlayerClassDef::health},           {"max_health", &PlayerClassDef::max_health},
+    {"max_shells", &PlayerClassDef::max_shells},   {"max_bullets", &PlayerClassDef::max_bullets},
+    {"max_rockets", &PlayerClassDef::max_rockets}, {"max_grenades", &PlayerClassDef::max_grenades},
+    {"max_slugs", &PlayerClassDef::max_slugs},     {"max_cells", &PlayerClassDef::max_cells},
 };
 
 constexpr ClassKey<ArmorInfo> ARMOR_KEYS[] = {

@@ -1,0 +1,143 @@
+#include "tests/world/map_scene.h"
+
+namespace {
+
+struct Trains : MapScene {
+    GameEntity* train = nullptr;
+
+    // Its lowest corner is its origin, and its first path corner is "a".
+    void start_line(const std::string& train_keys, const std::string& rest)
+    {
+        start_with_witness("model 1  0 0 0  64 64 8\n{ classname func_train model *1 target a " + train_keys +
+                           " } " + R"({ classname path_corner targetname a origin "200 0 0" target b } )" +
+                           rest);
+        train = find("func_train");
+    }
+
+    bool reaches(Vec3 place)
+    {
+        return run_until([&] { return bool(is_near(train->s.origin, place, 0.2F)); });
+    }
+};
+
+TEST_F(Trains, CarryARiderAlongTheirCornersWaitAndFirePathTargets)
+{
+    start_line("targetname train", R"(
+        { classname path_corner targetname b origin "400 0 0" target c wait 2 pathtarget witness }
+        { classname path_corner targetname c origin "400 0 100" }
+    )");
+    GameEntity* ada = join_at("Ada", {232, 32, 33});
+    run_frames(3);
+    trigger("train");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    run_frames(19);
+    EXPECT_EQ(train->s.origin.z, 0);
+    EXPECT_EQ(witnessed(), 1);
+    run_seconds(3);
+    EXPECT_TRUE(is_near(train->s.origin, {400, 0, 100}));
+    EXPECT_TRUE(is_near(ada->s.origin, {432, 32, 132}, 1));
+}
+
+TEST_F(Trains, ThatToggleStopWhenUsedAndAtCornersThatWaitForEver)
+{
+    start_line("targetname train spawnflags 2", R"(
+        { classname path_corner targetname b origin "400 0 0" target c wait -1 }
+        { classname path_corner targetname c origin "400 100 0" }
+    )");
+    trigger("train");
+    ASSERT_TRUE(reaches({250, 0, 0}));
+    trigger("train");
+    run_seconds(1);
+    EXPECT_EQ(train->s.origin.x, 250);
+    trigger("train");
+    run_seconds(5);
+    EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
+    trigger("train");
+    EXPECT_TRUE(reaches({400, 100, 0}));
+}
+
+TEST_F(Trains, JumpOntoOneTeleportCornerButNotTwo)
+{
+    start_line("", R"(
+        { classname path_corner targetname b origin "900 0 0" target c spawnflags 1 }
+        { classname path_corner targetname c origin "900 50 0" target d }
+        { classname path_corner targetname d origin "700 0 0" target b spawnflags 1 }
+    )");
+    EXPECT_TRUE(is_near(train->s.origin, {900, 0, 0}));
+    run_seconds(2);
+    EXPECT_TRUE(is_near(train->s.origin, {700, 0, 0}));
+    EXPECT_EQ(events(train), (std::vector{EVENT_TELEPORT, EVENT_TELEPORT}));
+    EXPECT_TRUE(contains(console(), "connected teleport path_corners, see path_corner at (900 0 0)\n"));
+}
+
+TEST_F(Trains, TakeAFrameForEachLegOfACornerThatLeadsToItself)
+{
+    start_line("", R"({ classname path_corner targetname b origin "210 0 0" target b pathtarget witness })");
+    run_seconds(1);
+    clear_records();
+    run_frames(5);
+    EXPECT_EQ(witnessed(), 5);
+
+    start_line("spawnflags 2", R"({ classname path_corner targetname b origin "210 0 0" target b wait -1 })");
+    run_seconds(1);
+    EXPECT_TRUE(is_near(train->s.origin, {210, 0, 0}));
+}
+
+TEST_F(Trains, StopAtAMissingCorner)
+{
+    start_line("", "");
+    run_seconds(1);
+    EXPECT_TRUE(is_near(train->s.origin, {200, 0, 0}));
+    EXPECT_TRUE(contains(console(), "train_next: bad target b\n"));
+}
+
+TEST_F(Trains, GrindWhatBlocksThemTwiceASecond)
+{
+    start_line("dmg 10 targetname train spawnflags 1", R"(
+        { classname path_corner targetname b origin "200 0 100" target c wait 1 }
+        { classname path_corner targetname c origin "200 0 0" }
+    )");
+    ASSERT_TRUE(reaches({200, 0, 100}));
+    GameEntity* ada = join_at("Ada", {232, 32, STANDING_Z});
+    ASSERT_TRUE(run_until([&] { return ada->health < 100; }));
+    run_frames(13);
+    EXPECT_EQ(ada->health, 70);
+}
+
+TEST_F(Trains, GoToTheFloorThatAnElevatorButtonNames)
+{
+    start_line("targetname train", R"(
+        { classname path_corner targetname top origin "200 0 300" wait -1 }
+        { classname trigger_elevator targetname lift target train }
+        { classname trigger_relay targetname up target lift pathtarget top }
+        { classname trigger_relay targetname lost target lift pathtarget attic }
+    )");
+    trigger("lost");
+    EXPECT_TRUE(contains(console(), "elevator used with bad pathtarget: attic\n"));
+    trigger("up");
+    EXPECT_TRUE(reaches({200, 0, 300}));
+}
+
+TEST_F(Trains, ShipsAppearWhenUsedAndTheirBombFliesOnWithThem)
+{
+    start_with_witness(R"(
+        { classname misc_viper targetname ship target a }
+        { classname path_corner targetname a origin "0 500 400" target b }
+        { classname path_corner targetname b origin "1500 500 400" }
+        { classname misc_viper_bomb targetname bomb origin "0 500 400" dmg 100 target witness }
+    )");
+    EXPECT_TRUE(named("ship")->svflags & SVFLAG_NOCLIENT);
+    trigger("ship");
+    run_frames(2);
+    EXPECT_FALSE(named("ship")->svflags & SVFLAG_NOCLIENT);
+
+    // It falls for a second at 300 units a second.
+    GameEntity* ada = join_at("Ada", {300, 560, STANDING_Z});
+    trigger("bomb");
+    ASSERT_TRUE(run_until([&] { return !named("bomb"); }));
+    EXPECT_EQ(witnessed(), 1);
+    EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION2), 1);
+    EXPECT_NEAR(ada->health, 34, 3);
+}
+
+} // namespace
