@@ -11,7 +11,7 @@
 namespace host {
 
 struct Engine {
-    explicit Engine(const GameExports& game) : entities(game), world(entities) {}
+    explicit Engine(const GameExports& exports) : entities(exports), world(entities) {}
 
     EntityArray entities;
     int max_clients = 0; // the players have the slots from 1 to this

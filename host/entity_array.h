@@ -24,7 +24,7 @@ inline ClientHead& head_of(ClientRecord* client)
 // Reads the game's table at every use, because loading a game moves the array.
 class EntityArray {
 public:
-    explicit EntityArray(const GameExports& game) : game_(&game) {}
+    explicit EntityArray(const GameExports& exports) : game_(&exports) {}
 
     int size() const { return game_->num_edicts; }
 

@@ -1,0 +1,149 @@
+// Seeing from elsewhere: behind another player, behind oneself, or behind a missile.
+#include "game/items/projectiles/guided_missile.h"
+#include "game/items/projectiles/ice.h"
+#include "game/player/flashlight.h"
+#include "tests/player/match.h"
+
+namespace {
+
+using Chase = Match;
+
+class Camera : public Match {
+public:
+    GameEntity* steer_missile(GameEntity* player)
+    {
+        server().call([&] {
+            fire_guidedrocket(player, {40, 0, 40}, {1, 0, 0}, {.damage = 100, .speed = 400});
+        });
+        return player->client->guidedmissile;
+    }
+
+    static bool has_own_view(const GameEntity* player)
+    {
+        const ClientRecord* client = player->client;
+        return client->ps.gunindex != 0 && !(client->ps.pmove.pm_flags & PMFLAG_NOPREDICT) &&
+               player->s.modelindex == MODELINDEX_PLAYER && !client->chasecambody;
+    }
+
+    // A double never gets a class name.
+    int count_doubles() const { return count("noclass"); }
+};
+
+TEST_F(Chase, JumpStepsThroughThePlayersWhoHaveJoined)
+{
+    set("enableclass", "1");
+    start_deathmatch();
+    GameEntity* eve = join("Eve", "\\spectator\\1");
+    join("Waiting");
+    tap_jump(eve);
+    EXPECT_EQ(last_centered(eve), "No other players to chase.");
+
+    set("enableclass", "0");
+    const GameEntity* ada = join("Ada");
+    const GameEntity* bob = join("Bob");
+    tap_jump(eve);
+    EXPECT_EQ(eve->client->chasedplayer, ada);
+    controls(eve).upmove = 200;
+    run_frames(2);
+    EXPECT_EQ(eve->client->chasedplayer, bob);
+    command(eve, "invnext");
+    EXPECT_EQ(eve->client->chasedplayer, ada);
+    command(eve, "invprev");
+    EXPECT_EQ(eve->client->chasedplayer, bob);
+}
+
+TEST_F(Chase, RidesBehindTheEyeAndMovesOnWhenItsPlayerLeaves)
+{
+    start_deathmatch();
+    GameEntity* ada = join("Ada");
+    GameEntity* bob = join("Bob");
+    GameEntity* eve = join("Eve", "\\spectator\\1");
+    tap_jump(eve);
+    EXPECT_TRUE(is_near(eve->s.origin, {-28, 0, 46}, 0.3F));
+    face(ada, {80, 0, 0});
+    run_frames();
+    EXPECT_TRUE(is_near(eve->s.origin, {-15.66F, 0, 69.21F}, 0.3F)); // 28 units back at 56 degrees
+
+    leave(ada);
+    EXPECT_EQ(eve->client->chasedplayer, bob);
+    leave(bob);
+    EXPECT_EQ(eve->client->chasedplayer, nullptr);
+    EXPECT_FALSE(eve->client->ps.pmove.pm_flags & PMFLAG_NOPREDICT);
+}
+
+TEST_F(Camera, BacksOffToItsLimitAndLooksWhereItsOwnerAims)
+{
+    start();
+    GameEntity* ada = join("Ada");
+    face(ada, {0, 90, 0});
+    command(ada, "chasecam");
+    run_seconds(8);
+    EXPECT_TRUE(is_near(find("chasecam")->s.origin, {0, -80.5F, 64.25F}, 0.5F)); // 90 units along (0, -2, 1)
+    EXPECT_NEAR(ada->client->ps.pmove.origin[1], -644, 4);
+    EXPECT_TRUE(is_near(ada->client->ps.viewangles, {0, 90, 0}));
+    EXPECT_EQ(ada->client->chasecambody->s.origin, ada->s.origin);
+    EXPECT_EQ(ada->client->chasecambody->client->pers.isconnected, 0);
+
+    clear_records();
+    for (const char* argument : {"0", "500", "40", ""})
+        command(ada, std::string("cam_maxdistance ") + argument);
+    EXPECT_EQ(printed_to(ada), "cam_maxdistance set to 40\nThe actual cam_maxdistance is: 40\n");
+}
+
+TEST_F(Camera, KeepsClearOfAWall)
+{
+    start("brush -60 -200 0  -40 200 200");
+    command(join("Ada"), "chasecam");
+    run_seconds(8);
+    EXPECT_NEAR(find("chasecam")->s.origin.x, -36, 0.2);
+}
+
+TEST_F(Camera, SwitchedOffAtOnceLeavesThePlayerAsItWas)
+{
+    start();
+    GameEntity* ada = join("Ada");
+    command(ada, "chasecam");
+    command(ada, "chasecam");
+    EXPECT_TRUE(has_own_view(ada));
+    EXPECT_EQ(count("chasecam") + count_doubles(), 0);
+
+    command(ada, "chasecam");
+    ada->client->pers.weapon = nullptr;
+    command(ada, "chasecam");
+    EXPECT_EQ(ada->client->ps.gunindex, 0);
+}
+
+TEST_F(Camera, AForcedOneComesWithEveryLifeAlsoWithClasses)
+{
+    set("cam_force", "1");
+    start_deathmatch();
+    GameEntity* ada = join("Ada");
+    command(ada, "chasecam");
+    EXPECT_EQ(count("chasecam"), 1);
+    hurt(ada, 110);
+    EXPECT_EQ(count("chasecam"), 0);
+
+    set("enableclass", "1");
+    ada->client->resp.hasjoined = true;
+    ask_to_respawn(ada);
+    ASSERT_EQ(count("chasecam"), 1);
+    EXPECT_EQ(find("chasecam")->cam_distance, 90);
+    EXPECT_TRUE(ada->client->ps.pmove.pm_flags & PMFLAG_NOPREDICT);
+}
+
+TEST_F(Camera, AMissileFliesWhereItsPlayerLooksAndGivesTheViewBackWhenItIsFreed)
+{
+    start();
+    GameEntity* ada = join("Ada");
+    GameEntity* missile = steer_missile(ada);
+    face(ada, {0, 90, 0});
+    run_frames(2);
+    EXPECT_TRUE(is_near(missile->velocity, {0, 400, 0}, 0.1F));
+    EXPECT_NEAR(ada->client->ps.pmove.origin[1] / 8.0, missile->s.origin.y - 32, 0.2);
+
+    server().call([&] { G_FreeEdict(missile); });
+    EXPECT_TRUE(has_own_view(ada));
+    EXPECT_EQ(count_doubles(), 0);
+}
+
+} // namespace
