@@ -4,6 +4,7 @@
 #include "game/items/ammo.h"
 #include "game/items/placement.h"
 #include "game/items/table.h"
+#include "game/player/roles.h"
 
 #include <algorithm>
 
@@ -166,6 +167,9 @@ void Cmd_Notarget_f(GameEntity* player)
 
 void Cmd_Noclip_f(GameEntity* player)
 {
+    // A corpse must not walk: physics has no rule for one. Nor may an onlooker come down without joining.
+    if (player->dead_state != DEADSTATE_ALIVE || is_onlooker(player))
+        return;
     player->movetype = player->movetype == MOVE_NOCLIP ? MOVE_WALK : MOVE_NOCLIP;
     report_switch(player, "noclip", player->movetype == MOVE_NOCLIP);
 }

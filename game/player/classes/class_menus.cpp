@@ -26,6 +26,8 @@ constexpr int NEXT_PAGE_ROW = 14;
 constexpr int SIBLING_MENU_ROW = 16;
 constexpr int MAIN_MENU_ROW = 17;
 
+constexpr int KEYS_BOUND = 6; // ClientRespawn::keybindcount once the class's keys have been sent
+
 Select ClassMenu, InfoClassMenu, EnterInfoClassMenu, ShowClassPage;
 
 // The way back, and into the game.

@@ -15,7 +15,4 @@ void ClassOpenJoinMenu(GameEntity* player);
 void EnterClassMenu(GameEntity* player, const MenuEntry& row);
 void BindClassKeys(GameEntity* player, const MenuEntry& row);
 
-// ClientRespawn::keybindcount once the class's keys have been sent.
-constexpr int KEYS_BOUND = 6;
-
 void Cmd_BindKeys(GameEntity* player);

@@ -1,0 +1,163 @@
+#include "game/items/table.h"
+#include "tests/support/scene.h"
+
+namespace {
+
+const std::string TWO_CLASSES = "{\nname Plain\n}\n"
+                                "{\nname Heavy Guard\nhealth 150\nspeed 0.5\nskin big/one\nkeys guard.keys\n"
+                                "initial_weapon weapon_railgun\nammo_cells 7\n}\n";
+
+struct ClassMenus : Scene {
+    void start_with(const std::string& classes, const char* mode = "deathmatch", std::string_view map = "")
+    {
+        set(mode, "1");
+        set("enableclass", "1");
+        write_file("guard.keys", "bind g wave\n");
+        write_file("default.class", classes);
+        start(map);
+    }
+
+    static std::string numbered_classes(int count)
+    {
+        std::string text;
+        for (int number = 0; number < count; ++number)
+            text += "{\nname c" + std::to_string(number) + "\n}\n";
+        return text;
+    }
+
+    // Moves the cursor to each of these rows in turn and chooses it.
+    void choose(GameEntity* player, std::initializer_list<std::string> rows)
+    {
+        for (const std::string& row : rows) {
+            for (int moves = 0; !contains(last_layout(player), "\"\r" + row + "\""); ++moves) {
+                ASSERT_LT(moves, 18) << row << " is not in " << last_layout(player);
+                command(player, "invnext");
+            }
+            command(player, "invuse");
+        }
+    }
+};
+
+TEST_F(ClassMenus, APlayerChoosesAClassAndJoinsWithIt)
+{
+    for (const char* mode : {"deathmatch", "coop"}) {
+        SCOPED_TRACE(mode);
+        set("deathmatch", "0");
+        set("setclassskin", "1");
+        start_with(TWO_CLASSES, mode);
+        GameEntity* ada = join("Ada");
+        EXPECT_EQ(ada->solid, SOLIDITY_NONE);
+
+        choose(ada, {"Select Class", "Heavy Guard", "Join Game"});
+        EXPECT_TRUE(contains(broadcasts(), "Ada joined the game as Heavy Guard.\n"));
+        EXPECT_EQ(ada->solid, SOLIDITY_BOX);
+        EXPECT_EQ(ada->health, 150);
+        EXPECT_EQ(ada->client->speedfactor, 0.5F);
+        EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
+        EXPECT_EQ(ada->client->pers.inventory[ITEMID_CELLS], 7);
+        EXPECT_EQ(config_string(1312), "Ada\\big/one");
+
+        run_seconds(1);
+        EXPECT_EQ(stuffed_to(ada), "bind g wave\n");
+        command(ada, "bindkeys");
+        command(ada, "myclass");
+        EXPECT_TRUE(
+            contains(printed_to(ada), "Keys has been already binded\nYou're using the Heavy Guard Class.\n"));
+    }
+}
+
+TEST_F(ClassMenus, ASpectatorDoesNotJoinWithoutThePassword)
+{
+    set("password", "secret");
+    start_with(TWO_CLASSES);
+    GameEntity* eve = join("Eve", "\\spectator\\1");
+    if (!eve->client->menuhandle)
+        command(eve, "inven");
+    choose(eve, {"Join Game"});
+    EXPECT_EQ(eve->solid, SOLIDITY_NONE);
+    EXPECT_FALSE(eve->client->resp.hasjoined);
+}
+
+TEST_F(ClassMenus, ShowEightClassesAPage)
+{
+    start_with(numbered_classes(8));
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Select Class"});
+    EXPECT_FALSE(contains(last_layout(ada), "..."));
+
+    start_with(numbered_classes(8) + "{\n}\n");
+    ada = join("Ada");
+    choose(ada, {"Select Class", "Next..."});
+    EXPECT_TRUE(contains(last_layout(ada),
+                         "yv 56 xv 126 string2 \"\rUnnamed\" yv 136 xv 134 string \"Last...\" yv 160"));
+    choose(ada, {"Unnamed", "Select Class", "Last..."});
+    EXPECT_EQ(ada->client->resp.classindex, 8);
+    EXPECT_TRUE(contains(last_layout(ada), "\rc0"));
+}
+
+TEST_F(ClassMenus, OnePlayersPagingLeavesAnothersMenuAlone)
+{
+    start_with(numbered_classes(9));
+    GameEntity* ada = join("Ada");
+    GameEntity* bob = join("Bob");
+    choose(ada, {"Select Class"});
+    command(ada, "invnext");
+    choose(bob, {"Select Class", "Next..."});
+    run_frames(2);
+    EXPECT_TRUE(contains(last_layout(ada), "\rc1"));
+    command(ada, "invuse");
+    EXPECT_EQ(ada->client->resp.classindex, 1);
+}
+
+TEST_F(ClassMenus, InformationPagesGoRoundThroughTheStartInventory)
+{
+    start_with("{\nname Bare\n}\n{\nname Packed\njump 2\nmax_cells 33\nweapon_pistol 1\nweapon_shotgun 1\n"
+               "weapon_railgun 1\nweapon_bfg 1\nammo_shells 1\nammo_bullets 2\nammo_cells 3\nammo_rockets 4\n"
+               "ammo_slugs 5\nitem_quad 6\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Select Class", "View Class Info", "Packed"});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Jump:       2.000000\""));
+    choose(ada, {"More..."});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Max Cells:    33\""));
+    choose(ada, {"More..."});
+    EXPECT_TRUE(contains(last_layout(ada), "yv 128 xv 64 string \"Slugs                  5\" yv 144"));
+    choose(ada, {"More..."});
+    EXPECT_TRUE(contains(last_layout(ada), "yv 64 xv 64 string \"Quad Damage            6\" yv 144"));
+    choose(ada, {"More..."});
+    EXPECT_TRUE(contains(last_layout(ada), "Name: Packed"));
+
+    choose(ada, {"Return to Class Info", "Bare", "More...", "More..."});
+    EXPECT_TRUE(contains(last_layout(ada), "Name: Bare"));
+    EXPECT_EQ(ada->client->resp.classindex, 0);
+}
+
+TEST_F(ClassMenus, TheJoinMenuShowsThirtyCharactersOfTheMapTitle)
+{
+    start_with(TWO_CLASSES, "deathmatch",
+               "{ classname worldspawn message \"%s" + std::string(100, 't') + "\" }");
+    GameEntity* ada = join("Ada");
+    EXPECT_TRUE(contains(last_layout(ada), "yv 48 xv 42 string2 \"%s" + std::string(28, 't') + "\" "));
+    choose(ada, {"Bind Class Keys"});
+    EXPECT_TRUE(contains(printed_to(ada), "Sorry, this class has no bindings defined\n"));
+}
+
+TEST_F(ClassMenus, InfoclassFindsAClassByNameOrNumber)
+{
+    start_with(TWO_CLASSES);
+    GameEntity* ada = join("Ada");
+    const std::pair<const char*, const char*> cases[] = {
+        {"infoclass", "Info about what class?\n"},
+        {"infoclass heavy GUARD",
+         "Name: Heavy Guard\nThis class has key bindings included\nSpeed: 0.500000\n"},
+        {"infoclass 1", "Health:       150    Max Health:  100\n"},
+        {"infoclass 99", "Name: Plain\nSpeed"},
+        {"infoclass -1", "Name: Plain\nSpeed"},
+    };
+    for (const auto& [line, answer] : cases) {
+        clear_records();
+        command(ada, line);
+        EXPECT_TRUE(contains(printed_to(ada), answer)) << line;
+    }
+}
+
+} // namespace
