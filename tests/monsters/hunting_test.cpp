@@ -1,0 +1,230 @@
+#include "game/core/entities.h"
+#include "game/core/maths.h"
+#include "game/items/noise.h"
+#include "game/monsters/ai/behaviour.h"
+#include "game/monsters/ai/blocked.h"
+#include "game/monsters/ai/movement.h"
+#include "tests/monsters/arena.h"
+
+namespace {
+
+constexpr const char* SCREEN = "brush 140 -200 0  160 200 200";
+
+using Senses = Arena;
+
+TEST_F(Senses, SeeByRangeFacingLightAndLineOfSight)
+{
+    struct Case {
+        int distance;
+        float yaw;
+        int light;
+        const char* brushes;
+        bool is_seen;
+    };
+    for (const Case& test : {Case{990, 180, 6, "", true}, {1010, 180, 128, "", false}, {300, 0, 128, "", false},
+                             {70, 0, 128, "", true}, {70, 180, 5, "", false}, {300, 180, 128, SCREEN, false}}) {
+        stage("monster_soldier", {.distance = test.distance, .brushes = test.brushes});
+        monster->s.angles[YAW] = test.yaw;
+        controls(player).lightlevel = static_cast<std::uint8_t>(test.light);
+        run_frames(3);
+        EXPECT_EQ(monster->enemy == player, test.is_seen) << test.distance << " at " << test.yaw;
+    }
+}
+
+TEST_F(Senses, HearAShotNearbyUnlessInAmbush)
+{
+    for (const auto& [distance, keys, hears] :
+         {std::tuple{900, "", true}, {1100, "", false}, {900, "spawnflags 1", false}, {900, "spawnflags 4", false}}) {
+        stage("monster_soldier", {.distance = distance, .keys = keys, .brushes = SCREEN});
+        run_frames(3);
+        PlayerNoise(player, player->s.origin, NOISE_WEAPON);
+        run_seconds(2);
+        EXPECT_EQ(has_ai_flag(monster, AIFLAG_HEARD_TARGET), hears) << distance << keys;
+        EXPECT_EQ(monster->s.origin.x < static_cast<float>(distance) - 50, hears);
+    }
+}
+
+TEST_F(Senses, PassTheAlarmOnToOneWhoSeesOnlyItsComrade)
+{
+    stage("monster_soldier", {.brushes = "brush -100 100 0  200 120 200",
+                              .entities = "{ classname monster_soldier targetname two origin \"300 400 24\" angle 270 }"});
+    ASSERT_FALSE(visible(named("two"), player));
+    run_frames(4);
+    EXPECT_EQ(named("two")->enemy, player);
+}
+
+TEST_F(Senses, OfABlindSoldierWakeOnlyWhenItIsUsed)
+{
+    stage("monster_soldier", {.keys = "spawnflags 8"});
+    run_seconds(5);
+    EXPECT_EQ(monster->enemy, nullptr);
+    monster->use(monster, player, player);
+    EXPECT_TRUE(run_until([&] { return damage_taken() > 0; }, 30));
+}
+
+using Steps = Arena;
+
+TEST_F(Steps, ClimbAStairButNoWallAndShunLedgesAndLava)
+{
+    for (const auto& [brush, rise] : {std::pair{"brush 320 -99 0  500 99 18", 18}, {"brush 320 -99 0  500 99 19", -1},
+                                      {"brush 320 -99 0  500 99 8 lava", -1}, {"brush 320 -99 0  500 99 8 water", 0},
+                                      {"brush 200 -99 0  320 99 16", -16}, {"brush 200 -99 0  320 99 20", -1}}) {
+        stage("monster_soldier", {.height = 60, .unseen = true, .brushes = brush});
+        const float start_z = monster->s.origin.z;
+        for (int step = 0; step < 10; ++step)
+            M_walkmove(monster, 0, 10);
+        EXPECT_EQ(monster->s.origin.x > 399, rise != -1) << brush;
+        EXPECT_NEAR(monster->s.origin.z - start_z, rise == -1 ? 0 : rise, 0.1) << brush;
+    }
+}
+
+TEST_F(Steps, WaitUntilTheMonsterHasTurnedEitherWay)
+{
+    for (const float yaw : {90.0F, 270.0F}) {
+        stage("monster_soldier", {.unseen = true});
+        monster->monster.ai_flags |= AIFLAG_RUSHING;
+        monster->goal_yaw = yaw;
+        M_MoveToGoal(monster, 10);
+        M_MoveToGoal(monster, 10);
+        EXPECT_NEAR(monster->s.origin.y, 0, 0.01);
+        M_MoveToGoal(monster, 10);
+        EXPECT_NEAR(std::abs(monster->s.origin.y), 10, 0.01);
+    }
+}
+
+TEST_F(Steps, TakeAFlyerToItsHeightAboveAPlayer)
+{
+    for (const float z : {30.0F, 200.0F}) {
+        stage("monster_soldier");
+        monster->flags |= ENTFLAG_FLY;
+        place(monster, {300, 0, z});
+        provoke();
+        for (int step = 0; step < 30; ++step)
+            M_walkmove(monster, 90, 1);
+        EXPECT_NEAR(monster->s.origin.z - player->s.origin.z, 35, 5);
+    }
+}
+
+using Hunting = Arena;
+
+TEST_F(Hunting, GivesWayToThePatrolOnceTheEnemyIsGone)
+{
+    stage("monster_soldier", {.unseen = true, .keys = "target a", .entities = R"(
+        { classname path_corner targetname a target b origin "300 200 24" }
+        { classname path_corner targetname b target a origin "500 200 24" })"});
+    ASSERT_TRUE(run_until([&] { return monster->movetarget == named("b"); }, 60));
+    provoke();
+    run_seconds(1);
+    leave(player);
+    EXPECT_TRUE(run_until([&] { return monster->movetarget == named("a"); }, 90));
+    EXPECT_EQ(monster->enemy, nullptr);
+}
+
+TEST_F(Hunting, BeginsWithARunToTheCombatPointWithoutAShot)
+{
+    stage("monster_soldier", {.skill = 0,
+                              .keys = "target post",
+                              .entities = "{ classname point_combat targetname post spawnflags 1 origin \"300 300 24\" }"});
+    ASSERT_TRUE(run_until([&] { return holds_ground(monster); }, 20));
+    EXPECT_TRUE(flashes().empty());
+    EXPECT_TRUE(run_until([&] { return !flashes().empty(); }, 20));
+    EXPECT_TRUE(is_near(monster->s.origin, {300, 300, 24}, 50));
+}
+
+TEST_F(Hunting, FollowsThePlayersTrailAroundTwoCorners)
+{
+    stage("monster_soldier", {.brushes = "brush -200 100 0  2048 140 200"});
+    provoke();
+    monster->monster.next_attack_time = 1000;
+    monster->monster.move_scale = 0;
+    for (const Vec3 waypoint : {Vec3{-300, 0, 24}, {-300, 300, 24}, {300, 300, 24}}) {
+        controls(player).forwardmove = 200;
+        ASSERT_TRUE(run_until([&] {
+            face(player, vectoangles(waypoint - player->s.origin));
+            return distance_between(player->s.origin, waypoint) < 30;
+        }));
+    }
+    controls(player).forwardmove = 0;
+    ASSERT_FALSE(visible(monster, player));
+
+    monster->monster.move_scale = 1.2F;
+    EXPECT_TRUE(run_until([&] { return visible(monster, player); }, 25));
+    EXPECT_LT(monster->s.origin.x, -150);
+}
+
+TEST_F(Hunting, LeavesNoGoalBehindWhenTheHunterIsRemovedInMidStep)
+{
+    stage("monster_soldier", {.brushes = std::string(SCREEN) + "\nmodel 1  200 -99 0  260 99 99",
+                              .entities = "{ classname trigger_multiple model *1 spawnflags 3 killtarget it }"});
+    const int unnamed = count("noclass");
+    provoke();
+    ASSERT_TRUE(run_until([&] { return !named("it"); }));
+    EXPECT_EQ(count("noclass"), unnamed);
+}
+
+TEST_F(Hunting, DoesNotRouseOneThatWalkedToItsDeath)
+{
+    stage("monster_soldier", {.brushes = "model 1  200 -99 0  280 99 99",
+                              .entities = "{ classname trigger_hurt model *1 dmg 35 }"});
+    player->brightness = 128;
+    level.sight_client = player;
+    level.frame_number += 5; // past the frames in which noises would come first
+    monster->goal_yaw = 180;
+    monster->monster.ai_flags |= AIFLAG_RUSHING;
+    ai_walk(monster, 10);
+    ASSERT_LE(monster->health, 0);
+    EXPECT_TRUE(run_until([&] { return is_corpse(); }));
+}
+
+TEST_F(Hunting, GoesThroughADoor)
+{
+    stage("monster_soldier", {.brushes = R"(
+        brush 140 -2048 0  160 -64 1024
+        brush 140 64 0  160 2048 1024
+        model 1  140 -64 0  160 64 128)",
+                              .entities = "{ classname func_door model *1 angle -1 }"});
+    provoke();
+    EXPECT_TRUE(run_until([&] { return damage_taken() > 0; }, 30));
+}
+
+using Blocked = Arena;
+
+TEST_F(Blocked, SoldiersJumpDownALedgeTowardsTheirEnemy)
+{
+    stage("monster_soldier", {.height = 130, .brushes = "brush 200 -40 0  340 40 100"});
+    provoke();
+    monster->monster.next_attack_time = 1000;
+    EXPECT_TRUE(run_until([&] { return monster->s.origin.z < 25; }, 60));
+}
+
+TEST_F(Blocked, SoldiersJumpOnlyWhereTheHeightAllows)
+{
+    for (const auto& [brush, player_z, monster_z, jumps] :
+         {std::tuple{"brush 280 -99 0  400 99 190", 24, 220, true}, {"brush 280 -99 0  400 99 200", 24, 230, false},
+          {"brush -99 -99 0  280 99 36", 61, 30, true}, {"brush -99 -99 0  280 99 44", 69, 30, false}}) {
+        stage("monster_soldier", {.height = monster_z, .brushes = brush});
+        place(player, {0, 0, static_cast<float>(player_z)});
+        monster->enemy = player;
+        EXPECT_EQ(monster->monster.path_blocked(monster, 10), jumps) << brush;
+        EXPECT_EQ(plays(97, 108), jumps);
+    }
+}
+
+TEST_F(Blocked, SoldiersCallALiftThatLeadsUpToTheirEnemy)
+{
+    stage("monster_soldier", {.unseen = true,
+                              .brushes = "brush -99 -99 0  99 99 200\nmodel 1  600 -64 0  728 64 208",
+                              .entities = "{ classname func_plat model *1 }"});
+    GameEntity* lift = find("func_plat");
+    place(monster, {664, 0, 33});
+    ASSERT_TRUE(run_until([&] { return monster->groundentity == lift; }));
+    monster->enemy = player;
+    place(player, {0, 300, 24});
+    EXPECT_FALSE(blocked_checkplat(monster, 10));
+
+    place(player, {0, 0, 225});
+    EXPECT_TRUE(monster->monster.path_blocked(monster, 10));
+    EXPECT_TRUE(run_until([&] { return monster->s.origin.z > 220; }));
+}
+
+} // namespace

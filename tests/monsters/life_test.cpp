@@ -1,0 +1,135 @@
+#include "game/core/entities.h"
+#include "game/monsters/ai/death.h"
+#include "tests/monsters/arena.h"
+
+namespace {
+
+using MonsterLife = Arena;
+
+TEST_F(MonsterLife, DoesNotBeginInDeathmatch)
+{
+    set("deathmatch", "1");
+    start("{ classname monster_soldier_ss origin \"300 0 24\" }");
+    EXPECT_EQ(count("monster_soldier_ss"), 0);
+    EXPECT_EQ(level.monsters_total, 0);
+}
+
+TEST_F(MonsterLife, BeginsOnTheFloorAndReportsWhatTheMapGotWrong)
+{
+    stage("monster_soldier", {.height = 200, .unseen = true, .keys = "item item_cake target nowhere"});
+    EXPECT_TRUE(is_near(monster->s.origin, {300, 0, 24}, 0.1F));
+    EXPECT_EQ(level.monsters_total, 1);
+    EXPECT_TRUE(contains(console(), "monster_soldier at (300 0 200) has bad item: item_cake\n"));
+    EXPECT_TRUE(contains(console(), "monster_soldier can't find target nowhere at (300 0 24)\n"));
+}
+
+TEST_F(MonsterLife, EndsWithItsItemDroppedAndItsDeathTargetFiredOnce)
+{
+    stage("monster_soldier",
+          {.keys = "item ammo_shells deathtarget bell",
+           .entities = "{ classname target_speaker targetname bell noise world/bell.wav }"});
+    slay();
+    gib();
+    EXPECT_EQ(count("ammo_shells"), 1);
+    EXPECT_EQ(count_sounds("world/bell.wav"), 1);
+    EXPECT_EQ(level.monsters_killed, 1);
+}
+
+TEST_F(MonsterLife, WaitsUnseenForItsTriggerAndComesBackWithoutOne)
+{
+    stage("monster_soldier", {.skill = 3, .keys = "spawnflags 2"});
+    run_seconds(1);
+    EXPECT_TRUE(monster->svflags & SVFLAG_NOCLIENT);
+    EXPECT_EQ(monster->enemy, nullptr);
+
+    monster->use(monster, player, player);
+    run_frames();
+    EXPECT_EQ(monster->solid, SOLIDITY_BOX);
+    EXPECT_EQ(monster->enemy, player);
+
+    const Vec3 first_start = monster->s.origin;
+    run_seconds(1);
+    player->flags |= ENTFLAG_NOTARGET;
+    monster->monster.pending_frame = 45;
+    gib();
+    run_seconds(9.8F);
+    EXPECT_TRUE(is_gibbed());
+    ASSERT_TRUE(run_until([&] { return monster->health > 0; }, 81));
+    EXPECT_EQ(monster->s.origin, first_start);
+    EXPECT_EQ(events(monster).back(), EVENT_PLAYER_TELEPORT);
+
+    run_frames(3);
+    EXPECT_FALSE(monster->svflags & SVFLAG_NOCLIENT);
+    EXPECT_EQ(monster->solid, SOLIDITY_BOX);
+    EXPECT_FALSE(monster->flags & ENTFLAG_NO_KNOCKBACK);
+    EXPECT_FALSE(monster->touch);
+    EXPECT_FALSE(is_gibbed());
+    EXPECT_EQ(monster->monster.pending_frame, 0);
+    EXPECT_EQ(level.monsters_total, 2);
+}
+
+TEST_F(MonsterLife, LeavesACorpseButNoHeadBelowTheHardestSkill)
+{
+    stage("monster_soldier",
+          {.skill = 2, .unseen = true, .entities = "{ classname monster_soldier targetname two origin \"0 300 24\" }"});
+    GameEntity* gibbed = named("two");
+    hurt(gibbed, 100);
+    slay();
+    run_seconds(100);
+    EXPECT_TRUE(is_corpse());
+    EXPECT_EQ(monster->maxs.z, -8);
+    EXPECT_EQ(named("two"), nullptr);
+}
+
+TEST_F(MonsterLife, EndsInAFallEvenBeforeItsFirstThink)
+{
+    stage("monster_soldier", {.unseen = true});
+    monster->monster.respawn_function(monster);
+    slay();
+    EXPECT_TRUE(run_until([&] { return is_corpse(); }));
+}
+
+TEST_F(MonsterLife, EndsForABossInEightExplosionsAndAShowerOfGibs)
+{
+    stage("monster_soldier", {.unseen = true});
+    BossExplode(monster);
+    run_frames(7);
+    const auto explosions = temp_entities(TEMP_EXPLOSION1);
+    ASSERT_EQ(explosions.size(), 8U);
+    EXPECT_TRUE(is_near(explosions.back().position(2), {348, -48, 24 + 24 + 7.5F}, 8));
+    EXPECT_FALSE(is_gibbed());
+    run_frames();
+    EXPECT_TRUE(is_gibbed());
+}
+
+using Liquids = Arena;
+
+TEST_F(Liquids, FloatAWalkerBeforeItsAirRunsOutAndDrownOneThatCannotRise)
+{
+    stage("monster_soldier", {.unseen = true, .brushes = "brush 200 -100 0  400 100 200 water"});
+    run_seconds(8.5F);
+    EXPECT_EQ(monster->movetype, MOVE_STEP);
+    EXPECT_EQ(count_sounds("player/watr_in.wav"), 1);
+    run_seconds(1);
+    EXPECT_EQ(monster->movetype, MOVE_FALLFLOAT);
+    EXPECT_TRUE(run_until([&] { return monster->s.origin.z > 100; }));
+
+    stage("monster_soldier",
+          {.unseen = true, .brushes = "brush 200 -100 0  400 100 80 water\nbrush 200 -100 80  400 100 90"});
+    ASSERT_TRUE(run_until([&] { return monster->health < 30; }, 13));
+    EXPECT_NEAR(level.level_time, 12.05, 0.1);
+    EXPECT_EQ(monster->health, 28);
+}
+
+TEST_F(Liquids, BurnByKindAndDepth)
+{
+    for (const auto& [brush, damage] : {std::pair{"10 lava", 10}, {"30 lava", 20}, {"60 slime", 12}}) {
+        stage("monster_soldier_ss_normal",
+              {.unseen = true, .brushes = std::string("brush 600 -100 0  800 100 ") + brush});
+        place(monster, {700, 0, 24});
+        run_frames();
+        EXPECT_EQ(40 - monster->health, damage) << brush;
+    }
+}
+
+} // namespace
