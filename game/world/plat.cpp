@@ -53,10 +53,14 @@ void plat_blocked(GameEntity* self, GameEntity* other)
         plat_go_up(self);
 }
 
-// Only frees a platform that has never moved.
-void Use_Plat(GameEntity* self, GameEntity*, GameEntity*)
+// A trigger only frees a platform that has never moved.
+void Use_Plat(GameEntity* self, GameEntity* other, GameEntity*)
 {
-    if (!self->think)
+    // A monster in pursuit sends it to the other end. One that fires its death target is like any trigger.
+    const bool is_hailed = is_monster(other) && other->health > 0;
+    if (is_hailed && self->mover.phase == MOVERSTATE_BOTTOM)
+        plat_go_up(self);
+    else if (is_hailed || !self->think)
         plat_go_down(self);
 }
 

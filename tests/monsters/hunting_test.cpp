@@ -210,7 +210,7 @@ TEST_F(Blocked, SoldiersJumpOnlyWhereTheHeightAllows)
     }
 }
 
-TEST_F(Blocked, SoldiersCallALiftThatLeadsUpToTheirEnemy)
+TEST_F(Blocked, SoldiersRideALiftUpToTheirEnemy)
 {
     stage("monster_soldier", {.unseen = true,
                               .brushes = "brush -99 -99 0  99 99 200\nmodel 1  600 -64 0  728 64 208",

@@ -98,7 +98,7 @@ TEST_F(Soldiers, WithMachineGunsCarryLasersThreeTimesInTen)
 {
     std::string squad;
     for (int i = 0; i < 400; ++i)
-        squad += "{ classname monster_soldier_ss origin \"" + std::to_string(i % 20 * 64) + " " + std::to_string(i / 20 * 64) + " 25\" }";
+        squad += "{ classname monster_soldier_ss origin \"" + std::to_string(i % 20 * 64) + " " + std::to_string(i / 20 * 64) + " 25\" }\n";
     start(squad);
     const auto has_laser = [](const GameEntity* soldier) { return soldier->s.skinnum == 6; };
     EXPECT_NEAR(std::ranges::count_if(find_all("monster_soldier_ss"), has_laser), 120, 45);
