@@ -236,8 +236,15 @@ void soldier_cock(GameEntity* self)
     play_sound(self, CHANNEL_WEAPON, SOUND_COCK, is_idle ? ATTENUATION_IDLE : ATTENUATION_NORMAL);
 }
 
+void soldier_stop_charge(GameEntity* self)
+{
+    self->monster.ai_flags &= ~AIFLAG_RUSHING;
+}
+
+// One that still rushed would never steer for its path.
 void soldier_walk(GameEntity* self)
 {
+    soldier_stop_charge(self);
     play_move(self, one_of_two(saved<soldier_move_walk1>, saved<soldier_move_walk2>));
 }
 
@@ -437,12 +444,8 @@ void soldier_attack3_refire(GameEntity* self)
 
 void soldier_start_charge(GameEntity* self)
 {
-    self->monster.ai_flags |= AIFLAG_RUSHING;
-}
-
-void soldier_stop_charge(GameEntity* self)
-{
-    self->monster.ai_flags &= ~AIFLAG_RUSHING;
+    if (has_enemy(self))
+        self->monster.ai_flags |= AIFLAG_RUSHING;
 }
 
 void soldier_attack6_refire(GameEntity* self)

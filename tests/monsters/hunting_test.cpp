@@ -107,14 +107,16 @@ TEST_F(Steps, TakeAFlyerToItsHeightAboveAPlayer)
 
 using Hunting = Arena;
 
-TEST_F(Hunting, GivesWayToThePatrolOnceTheEnemyIsGone)
+TEST_F(Hunting, GivesWayToThePatrolWhenTheEnemyLeavesInMidCharge)
 {
     stage("monster_soldier", {.unseen = true, .keys = "target a", .entities = R"(
         { classname path_corner targetname a target b origin "300 200 24" }
         { classname path_corner targetname b target a origin "500 200 24" })"});
     ASSERT_TRUE(run_until([&] { return monster->movetarget == named("b"); }, 60));
     provoke();
-    run_seconds(1);
+    monster->monster.sidestep(monster);
+    run_frames(2);
+    ASSERT_TRUE(has_ai_flag(monster, AIFLAG_RUSHING));
     leave(player);
     EXPECT_TRUE(run_until([&] { return monster->movetarget == named("a"); }, 90));
     EXPECT_EQ(monster->enemy, nullptr);

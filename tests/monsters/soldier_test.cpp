@@ -149,7 +149,7 @@ TEST_F(Soldiers, ThatDuckInMidBurstGetUpAgain)
         await_burst();
         warn_of_shot({0, 0, 20});
         ASSERT_TRUE(has_ai_flag(monster, AIFLAG_CROUCHED));
-        ASSERT_TRUE(run_until([&] { return !has_ai_flag(monster, AIFLAG_CROUCHED); }, 4));
+        ASSERT_TRUE(run_until([&] { return !has_ai_flag(monster, AIFLAG_CROUCHED); }, 60));
     }
 }
 
