@@ -34,9 +34,8 @@ void meet_its_end(GameEntity* self, float)
         G_FreeEdict(self);
 }
 
-constexpr auto test_frames_loop = Frames<10, 14>(note_distance, {1.5, repeat(-2, 3), 5})
-                                      .at({10, 14}, note_frame)
-                                      .with_ai(12, 12, nullptr);
+constexpr auto test_frames_loop =
+    Frames<10, 14>(note_distance, {1.5, repeat(-2, 3), 5}).at({10, 14}, note_frame).with_ai(12, 12, nullptr);
 constexpr MonsterMove test_move_loop{test_frames_loop};
 
 void start_loop(GameEntity* self)
@@ -51,7 +50,10 @@ constexpr auto test_frames_fatal = Frames<20, 20>(meet_its_end).at(20, note_fram
 constexpr MonsterMove test_move_fatal{test_frames_fatal};
 
 template <typename Table>
-concept Compiles = requires { typename std::bool_constant<(Table{}(), true)>; };
+concept Compiles = requires
+{
+    typename std::bool_constant<(Table{}(), true)>;
+};
 
 static_assert(Compiles<decltype([] { return Frames<1, 3>(ai_move, {1, repeat(2, 2)}).at(3, note_frame); })>);
 static_assert(!Compiles<decltype([] { return Frames<1, 3>(ai_move, {1, 2}); })>);

@@ -21,8 +21,12 @@ TEST_F(Senses, SeeByRangeFacingLightAndLineOfSight)
         const char* brushes;
         bool is_seen;
     };
-    for (const Case& test : {Case{990, 180, 6, "", true}, {1010, 180, 128, "", false}, {300, 0, 128, "", false},
-                             {70, 0, 128, "", true}, {70, 180, 5, "", false}, {300, 180, 128, SCREEN, false}}) {
+    for (const Case& test : {Case{990, 180, 6, "", true},
+                             {1010, 180, 128, "", false},
+                             {300, 0, 128, "", false},
+                             {70, 0, 128, "", true},
+                             {70, 180, 5, "", false},
+                             {300, 180, 128, SCREEN, false}}) {
         stage("monster_soldier", {.distance = test.distance, .brushes = test.brushes});
         monster->s.angles[YAW] = test.yaw;
         controls(player).lightlevel = static_cast<std::uint8_t>(test.light);
@@ -33,8 +37,10 @@ TEST_F(Senses, SeeByRangeFacingLightAndLineOfSight)
 
 TEST_F(Senses, HearAShotNearbyUnlessInAmbush)
 {
-    for (const auto& [distance, keys, hears] :
-         {std::tuple{900, "", true}, {1100, "", false}, {900, "spawnflags 1", false}, {900, "spawnflags 4", false}}) {
+    for (const auto& [distance, keys, hears] : {std::tuple{900, "", true},
+                                                {1100, "", false},
+                                                {900, "spawnflags 1", false},
+                                                {900, "spawnflags 4", false}}) {
         stage("monster_soldier", {.distance = distance, .keys = keys, .brushes = SCREEN});
         run_frames(3);
         PlayerNoise(player, player->s.origin, NOISE_WEAPON);
@@ -46,8 +52,9 @@ TEST_F(Senses, HearAShotNearbyUnlessInAmbush)
 
 TEST_F(Senses, PassTheAlarmOnToOneWhoSeesOnlyItsComrade)
 {
-    stage("monster_soldier", {.brushes = "brush -100 100 0  200 120 200",
-                              .entities = "{ classname monster_soldier targetname two origin \"300 400 24\" angle 270 }"});
+    stage("monster_soldier",
+          {.brushes = "brush -100 100 0  200 120 200",
+           .entities = "{ classname monster_soldier targetname two origin \"300 400 24\" angle 270 }"});
     ASSERT_FALSE(visible(named("two"), player));
     run_frames(4);
     EXPECT_EQ(named("two")->enemy, player);
@@ -66,9 +73,12 @@ using Steps = Arena;
 
 TEST_F(Steps, ClimbAStairButNoWallAndShunLedgesAndLava)
 {
-    for (const auto& [brush, rise] : {std::pair{"brush 320 -99 0  500 99 18", 18}, {"brush 320 -99 0  500 99 19", -1},
-                                      {"brush 320 -99 0  500 99 8 lava", -1}, {"brush 320 -99 0  500 99 8 water", 0},
-                                      {"brush 200 -99 0  320 99 16", -16}, {"brush 200 -99 0  320 99 20", -1}}) {
+    for (const auto& [brush, rise] : {std::pair{"brush 320 -99 0  500 99 18", 18},
+                                      {"brush 320 -99 0  500 99 19", -1},
+                                      {"brush 320 -99 0  500 99 8 lava", -1},
+                                      {"brush 320 -99 0  500 99 8 water", 0},
+                                      {"brush 200 -99 0  320 99 16", -16},
+                                      {"brush 200 -99 0  320 99 20", -1}}) {
         stage("monster_soldier", {.height = 60, .unseen = true, .brushes = brush});
         const float start_z = monster->s.origin.z;
         for (int step = 0; step < 10; ++step)
@@ -124,9 +134,10 @@ TEST_F(Hunting, GivesWayToThePatrolWhenTheEnemyLeavesInMidCharge)
 
 TEST_F(Hunting, BeginsWithARunToTheCombatPointWithoutAShot)
 {
-    stage("monster_soldier", {.skill = 0,
-                              .keys = "target post",
-                              .entities = "{ classname point_combat targetname post spawnflags 1 origin \"300 300 24\" }"});
+    stage("monster_soldier",
+          {.skill = 0,
+           .keys = "target post",
+           .entities = "{ classname point_combat targetname post spawnflags 1 origin \"300 300 24\" }"});
     ASSERT_TRUE(run_until([&] { return holds_ground(monster); }, 20));
     EXPECT_TRUE(flashes().empty());
     EXPECT_TRUE(run_until([&] { return !flashes().empty(); }, 20));
@@ -156,8 +167,9 @@ TEST_F(Hunting, FollowsThePlayersTrailAroundTwoCorners)
 
 TEST_F(Hunting, LeavesNoGoalBehindWhenTheHunterIsRemovedInMidStep)
 {
-    stage("monster_soldier", {.brushes = std::string(SCREEN) + "\nmodel 1  200 -99 0  260 99 99",
-                              .entities = "{ classname trigger_multiple model *1 spawnflags 3 killtarget it }"});
+    stage("monster_soldier",
+          {.brushes = std::string(SCREEN) + "\nmodel 1  200 -99 0  260 99 99",
+           .entities = "{ classname trigger_multiple model *1 spawnflags 3 killtarget it }"});
     const int unnamed = count("noclass");
     provoke();
     ASSERT_TRUE(run_until([&] { return !named("it"); }));
@@ -202,8 +214,10 @@ TEST_F(Blocked, SoldiersJumpDownALedgeTowardsTheirEnemy)
 TEST_F(Blocked, SoldiersJumpOnlyWhereTheHeightAllows)
 {
     for (const auto& [brush, player_z, monster_z, jumps] :
-         {std::tuple{"brush 280 -99 0  400 99 190", 24, 220, true}, {"brush 280 -99 0  400 99 200", 24, 230, false},
-          {"brush -99 -99 0  280 99 36", 61, 30, true}, {"brush -99 -99 0  280 99 44", 69, 30, false}}) {
+         {std::tuple{"brush 280 -99 0  400 99 190", 24, 220, true},
+          {"brush 280 -99 0  400 99 200", 24, 230, false},
+          {"brush -99 -99 0  280 99 36", 61, 30, true},
+          {"brush -99 -99 0  280 99 44", 69, 30, false}}) {
         stage("monster_soldier", {.height = monster_z, .brushes = brush});
         place(player, {0, 0, static_cast<float>(player_z)});
         monster->enemy = player;

@@ -71,7 +71,9 @@ TEST_F(MonsterLife, WaitsUnseenForItsTriggerAndComesBackWithoutOne)
 TEST_F(MonsterLife, LeavesACorpseButNoHeadBelowTheHardestSkill)
 {
     stage("monster_soldier",
-          {.skill = 2, .unseen = true, .entities = "{ classname monster_soldier targetname two origin \"0 300 24\" }"});
+          {.skill = 2,
+           .unseen = true,
+           .entities = "{ classname monster_soldier targetname two origin \"0 300 24\" }"});
     GameEntity* gibbed = named("two");
     hurt(gibbed, 100);
     slay();
