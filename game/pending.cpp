@@ -13,18 +13,6 @@ void ReadLevel(const char*) {}
 #include "game/core/server_commands.h"
 void ServerCommand() {}
 
-#include "game/items/fire.h"
-void FYR_Ignite(GameEntity*, GameEntity*, Vec3) {}
-bool FYR_Inflammable(const GameEntity*) { return {}; }
-bool FYR_InWater(const GameEntity*) { return {}; }
-void FYR_FlameCloud(GameEntity*, Vec3, const FlameCloud&) {}
-void FYR_FlashExplosion(GameEntity*, Vec3, Vec3, const GameEntity*, const Flash&) {}
-void load_fuel(GameEntity*, const Fuel&, float) {}
-void FYR_FireballTouch(GameEntity*, GameEntity*, const Contact&) {}
-void FYR_BecomeSmoke(GameEntity*) {}
-void FYR_BecomeSteam(GameEntity*) {}
-void FYR_KillAllFires() {}
-
 #include "game/items/projectiles/antimatter.h"
 void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
 

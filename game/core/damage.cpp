@@ -46,11 +46,6 @@ int bounded(double points)
     return std::clamp(truncated(points), -MAX_DAMAGE, MAX_DAMAGE);
 }
 
-bool is_invulnerable(const GameEntity* ent)
-{
-    return ent->client && still_running(ent->client->invulend);
-}
-
 bool is_friendly_fire(const GameEntity* target, const GameEntity* attacker)
 {
     const bool has_teams = (deathmatch && dmflag(DMFLAG_SKIN_TEAMS | DMFLAG_MODEL_TEAMS)) || coop;
@@ -299,6 +294,11 @@ void T_WaterRadiusDamage(GameEntity* inflictor, GameEntity* attacker, float dama
                          float radius, MeansOfDeath means)
 {
     spread_damage(inflictor, attacker, damage, ignore, radius, means, Medium::LIQUID);
+}
+
+bool is_invulnerable(const GameEntity* ent)
+{
+    return ent->client && still_running(ent->client->invulend);
 }
 
 bool CanDamage(const GameEntity* target, const GameEntity* inflictor)

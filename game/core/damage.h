@@ -16,6 +16,8 @@ void T_RadiusDamage(GameEntity* inflictor, GameEntity* attacker, float damage, c
 void T_WaterRadiusDamage(GameEntity* inflictor, GameEntity* attacker, float damage, const GameEntity* ignore,
                          float radius, MeansOfDeath means);
 
+bool is_invulnerable(const GameEntity* ent);
+
 // Whether no wall stands between a blast and the target.
 bool CanDamage(const GameEntity* target, const GameEntity* inflictor);
 bool can_damage_from(const GameEntity* target, Vec3 point, const GameEntity* pass);

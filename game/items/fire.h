@@ -17,6 +17,10 @@ struct FireDamage {
     }
 };
 
+// An entity keeps a FireDamage in a Vec3 field.
+Vec3 as_triple(FireDamage hit);
+FireDamage from_triple(Vec3 triple);
+
 // What a fireball or a piece of a cloud carries, and hands on to the drop that it throws.
 struct Fuel {
     FireDamage direct;    // for what it touches
@@ -43,12 +47,26 @@ struct Flash {
     MeansOfDeath means = mod_unknown;
 };
 
+constexpr const char* FIRE_MODEL = "models/fire/tris.md2";
+
+// Sets the target burning for 30 seconds from now, unless it resists a fire that comes from that point.
 void FYR_Ignite(GameEntity* target, GameEntity* attacker, Vec3 point);
 
 // True for what cannot burn at this moment.
 bool FYR_Inflammable(const GameEntity* ent);
 
 bool FYR_InWater(const GameEntity* ent);
+
+// A fire entity that belongs to its master. It is not solid, not linked, and has no model and no think.
+GameEntity* spawn_fire(GameEntity* master, Vec3 origin);
+
+// A fire whose master is gone becomes its own. Asked at every think, before the slot can be used again.
+void FYR_CheckMaster(GameEntity* fire);
+
+// One hit, which may also ignite; and one for everything that the fire reaches within the radius.
+void FYR_BurnDamage(GameEntity* victim, GameEntity* fire, Vec3 point, FireDamage hit, std::uint32_t flags,
+                    MeansOfDeath means);
+void FYR_BurnRadius(GameEntity* fire, FireDamage hit, const GameEntity* ignore, float radius);
 
 void FYR_FlameCloud(GameEntity* master, Vec3 point, const FlameCloud& cloud);
 
@@ -64,7 +82,9 @@ void load_fuel(GameEntity* fire, const Fuel& fuel, float radius);
 void FYR_FireballTouch(GameEntity* ball, GameEntity* other, const Contact& contact);
 
 // Each turns a fire entity into its ending, in place.
+void FYR_BecomeSmallExplosion(GameEntity* fire); // steam, in liquid
 void FYR_BecomeSmoke(GameEntity* fire);
 void FYR_BecomeSteam(GameEntity* fire);
 
+// Puts out everything that has caught fire. Drops and clouds run out by themselves.
 void FYR_KillAllFires();
