@@ -136,16 +136,17 @@ TEST_F(Clocks, FireTheirPathTargetWhenTheyRunOutAndCanBeUsedAgain)
 
 TEST_F(Clocks, HaveRoomForALongerTextAfterALoad)
 {
-    enable_saves();
     start_clock("spawnflags 1");
-    join("Ada");
     run_seconds(1);
-    execute("save early");
-    execute("load early");
+
+    // A loaded text has no more room than it fills. What lies behind it belongs to something else.
+    char memory[16] = " 0\0neighbour";
+    named("clock")->message = memory;
     named("clock")->health = 1234567;
     named("clock")->wait = 2000000;
     run_seconds(1);
     EXPECT_EQ(shown(), "1234567 ");
+    EXPECT_STREQ(memory + 3, "neighbour");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/world/map_scene.h"
 
+#include "game/player/ctf/teams.h"
 #include "game/world/explosives.h"
 #include "game/world/gibs.h"
 
@@ -61,6 +62,19 @@ TEST_F(Breakables, ThatTargetEachOtherGoOffOnceEach)
     trigger("a");
     EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION1), 2);
     EXPECT_EQ(count("debris"), 6);
+}
+
+TEST_F(Breakables, ACrushedFlagGoesHome)
+{
+    set("deathmatch", "1");
+    set("ctf", "1");
+    start(R"(
+        { classname item_flag_team1 origin "-500 0 24" }
+        { classname item_flag_team2 origin "500 0 24" }
+    )");
+    BecomeExplosion1(find("item_flag_team2"));
+    EXPECT_EQ(count("item_flag_team2"), 1);
+    EXPECT_TRUE(contains(broadcasts(), va("The %s flag has returned!\n", CTFTeamName(TEAM_BLUE))));
 }
 
 TEST_F(Gibs, ADeadSoldierBurstsAtItsLimitAndItsHeadAfterIt)
