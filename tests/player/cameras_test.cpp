@@ -1,7 +1,5 @@
 // Seeing from elsewhere: behind another player, behind oneself, or behind a missile.
 #include "game/items/projectiles/guided_missile.h"
-#include "game/items/projectiles/ice.h"
-#include "game/player/flashlight.h"
 #include "tests/player/match.h"
 
 namespace {
@@ -144,6 +142,50 @@ TEST_F(Camera, AMissileFliesWhereItsPlayerLooksAndGivesTheViewBackWhenItIsFreed)
     server().call([&] { G_FreeEdict(missile); });
     EXPECT_TRUE(has_own_view(ada));
     EXPECT_EQ(count_doubles(), 0);
+}
+
+TEST_F(Camera, SharesItsDoubleWithAMissileAndAllThreeGoWithThePlayer)
+{
+    const std::function<void(GameEntity*)> endings[] = {
+        [&](GameEntity* player) { hurt(player, 110); },
+        [&](GameEntity* player) { leave(player); },
+        [&](GameEntity* player) { change_userinfo(player, "\\spectator\\1"); },
+    };
+    for (const auto& end : endings) {
+        start_deathmatch();
+        GameEntity* ada = join("Ada");
+        run_seconds(5);
+        command(ada, "chasecam");
+        steer_missile(ada);
+        run_frames(8);
+        ASSERT_EQ(count_doubles(), 1);
+
+        end(ada);
+        run_frames(3);
+        EXPECT_EQ(count("chasecam") + count("rocket") + count_doubles(), 0);
+        EXPECT_EQ(count_temp_entities(TEMP_ROCKET_EXPLOSION), 1);
+    }
+}
+
+TEST_F(Camera, WhatSomethingElseFreesIsForgotten)
+{
+    start_deathmatch();
+    GameEntity* ada = join("Ada");
+    command(ada, "chasecam");
+    run_frames();
+    ClientRecord& held = *ada->client;
+    held.iceblock = G_Spawn();
+    held.flashlight = G_Spawn();
+    held.grapple = G_Spawn();
+
+    for (GameEntity** thing :
+         {&held.iceblock, &held.flashlight, &held.chasecambody, &held.chasecament, &held.grapple}) {
+        ASSERT_NE(*thing, nullptr);
+        server().call([&] { G_FreeEdict(*thing); });
+        EXPECT_EQ(*thing, nullptr);
+    }
+    run_frames();
+    EXPECT_TRUE(has_own_view(ada));
 }
 
 } // namespace

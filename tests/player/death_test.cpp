@@ -155,4 +155,20 @@ TEST_F(Death, TheNinthCorpseReplacesTheFirst)
     EXPECT_EQ(level.monsters_killed, 0);
 }
 
+TEST_F(Death, TheFireStaysWithTheCorpse)
+{
+    start_deathmatch();
+    GameEntity* ada = join("Ada");
+    server().call([&] { FYR_Ignite(ada, world(), ada->s.origin); });
+    const GameEntity* fire = ada->fire_ent;
+    ASSERT_NE(fire, nullptr);
+    hurt(ada, 101);
+    ask_to_respawn(ada);
+
+    EXPECT_EQ(ada->fire_ent, nullptr);
+    EXPECT_EQ(fire->enemy, find("bodyque"));
+    run_seconds(1);
+    EXPECT_EQ(ada->health, 100);
+}
+
 } // namespace
