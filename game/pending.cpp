@@ -53,23 +53,8 @@ bool fire_lasertripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {
 #include "game/items/sentry.h"
 void Launch_Sentry(GameEntity*) {}
 
-#include "game/monsters/actor.h"
-void SP_misc_actor(GameEntity*) {}
-void SP_target_actor(GameEntity*) {}
-
-#include "game/monsters/berserk.h"
-void SP_monster_berserk(GameEntity*) {}
-
 #include "game/monsters/boss_statue.h"
 void SP_monster_boss3_stand(GameEntity*) {}
-
-#include "game/monsters/brain.h"
-void SP_monster_brain(GameEntity*) {}
-
-#include "game/monsters/chick.h"
-void SP_monster_chick(GameEntity*) {}
-void SP_monster_chick_normal(GameEntity*) {}
-void SP_monster_chick_fire(GameEntity*) {}
 
 #include "game/monsters/flipper.h"
 void SP_monster_flipper(GameEntity*) {}
@@ -85,22 +70,8 @@ void SP_monster_kamikaze(GameEntity*) {}
 #include "game/monsters/flying_boss.h"
 void SP_monster_boss2(GameEntity*) {}
 
-#include "game/monsters/gladiator.h"
-void SP_monster_gladiator(GameEntity*) {}
-
-#include "game/monsters/gunner.h"
-void SP_monster_gunner(GameEntity*) {}
-
 #include "game/monsters/hover.h"
 void SP_monster_hover(GameEntity*) {}
-
-#include "game/monsters/infantry.h"
-void SP_monster_infantry(GameEntity*) {}
-void infantry_stand(GameEntity*) {}
-void infantry_die(GameEntity*, GameEntity*, GameEntity*, int, Vec3) {}
-
-#include "game/monsters/insane.h"
-void SP_misc_insane(GameEntity*) {}
 
 #include "game/monsters/medic.h"
 void SP_monster_medic(GameEntity*) {}

@@ -90,6 +90,8 @@ void point_combat_touch(GameEntity* self, GameEntity* other, const Contact&)
     use_pathtarget(self, player_behind(other));
 }
 
+} // namespace
+
 void place_waypoint(GameEntity* self, Saved<Touch> touch, Vec3 reach)
 {
     self->solid = SOLIDITY_TRIGGER;
@@ -99,8 +101,6 @@ void place_waypoint(GameEntity* self, Saved<Touch> touch, Vec3 reach)
     self->svflags |= SVFLAG_NOCLIENT;
     gi.linkentity(self);
 }
-
-} // namespace
 
 void use_pathtarget(GameEntity* self, GameEntity* activator)
 {

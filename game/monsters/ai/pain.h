@@ -20,6 +20,13 @@ bool too_tough_to_flinch();
 // The three above in their usual order: true when a pain animation is to be played.
 bool begin_flinch(GameEntity* self);
 
+// The flinch for a blow of up to 10 points, of up to 25, or of more.
+template <typename Choice>
+Choice by_severity(int damage, Choice light, Choice medium, Choice heavy)
+{
+    return damage <= 10 ? light : damage <= 25 ? medium : heavy;
+}
+
 // Whether a blow has thrown it off its feet.
 bool is_knocked_up(const GameEntity* self);
 

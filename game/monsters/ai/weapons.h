@@ -9,6 +9,9 @@ constexpr Spread MONSTER_BULLET_SPREAD{.horizontal = 300, .vertical = 500};
 constexpr Spread MONSTER_PELLET_SPREAD{.horizontal = 1000, .vertical = 500};
 constexpr int MONSTER_PELLETS = 12;
 
+// What the infantry, the gunner and the actors fire.
+constexpr BulletShot LIGHT_BULLET{.damage = 3, .kick = 4, .spread = MONSTER_BULLET_SPREAD};
+
 // What a projectile does and how fast it flies. Its blast follows from the damage.
 struct Missile {
     int damage = 0;
