@@ -13,46 +13,6 @@ void ReadLevel(const char*) {}
 #include "game/core/server_commands.h"
 void ServerCommand() {}
 
-#include "game/items/projectiles/antimatter.h"
-void fire_asha(GameEntity*, Vec3, Vec3, const BulletShot&) {}
-
-#include "game/items/projectiles/beams.h"
-void fire_lightning(GameEntity*, Vec3, Vec3, int) {}
-void fire_laser(GameEntity*, Vec3, Vec3, int) {}
-
-#include "game/items/projectiles/drainer.h"
-void fire_blooddrainer(GameEntity*, Vec3, Vec3, int) {}
-
-#include "game/items/projectiles/forces.h"
-void fire_energyvortex(GameEntity*, Vec3, Vec3, int, int, float) {}
-void fire_vacuummaker(GameEntity*, Vec3, Vec3) {}
-void fire_airfist(GameEntity*, Vec3, Vec3, int, int, float, float) {}
-
-#include "game/items/projectiles/ice.h"
-void CreateIce(GameEntity*) {}
-void IceThink(GameEntity*) {}
-void ThrowIce(GameEntity*) {}
-
-#include "game/items/projectiles/plasma.h"
-void fire_plasma(GameEntity*, Vec3, Vec3, Vec3, Vec3, int, int) {}
-
-#include "game/items/projectiles/positron.h"
-void PositronBeamFire(GameEntity*, Vec3, Vec3) {}
-void MakePositron(GameEntity*, GameEntity*, Vec3, float) {}
-
-#include "game/items/projectiles/pulse_bolt.h"
-void fire_pulserifle(GameEntity*, Vec3, Vec3, int, int, std::uint32_t) {}
-
-#include "game/items/projectiles/tracker.h"
-void fire_tracker(GameEntity*, Vec3, Vec3, int, int, GameEntity*) {}
-
-#include "game/items/projectiles/trip_bomb.h"
-bool fire_tripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {}; }
-bool fire_lasertripbomb(GameEntity*, Vec3, Vec3, float, float, float) { return {}; }
-
-#include "game/items/sentry.h"
-void Launch_Sentry(GameEntity*) {}
-
 #include "game/monsters/boss_statue.h"
 void SP_monster_boss3_stand(GameEntity*) {}
 

@@ -301,6 +301,13 @@ bool is_invulnerable(const GameEntity* ent)
     return ent->client && still_running(ent->client->invulend);
 }
 
+bool is_safe_from(const GameEntity* target, const GameEntity* attacker)
+{
+    return (target->flags & ENTFLAG_GODMODE) || is_invulnerable(target) ||
+           CheckTeamDamage(target, attacker) ||
+           (is_friendly_fire(target, attacker) && dmflag(DMFLAG_NO_FRIENDLY_FIRE));
+}
+
 bool CanDamage(const GameEntity* target, const GameEntity* inflictor)
 {
     return can_damage_from(target, inflictor->s.origin, inflictor);

@@ -18,6 +18,10 @@ void T_WaterRadiusDamage(GameEntity* inflictor, GameEntity* attacker, float dama
 
 bool is_invulnerable(const GameEntity* ent);
 
+// Whether protection or the team rules keep every ordinary blow of the attacker, who may be null, from
+// hurting.
+bool is_safe_from(const GameEntity* target, const GameEntity* attacker);
+
 // Whether no wall stands between a blast and the target.
 bool CanDamage(const GameEntity* target, const GameEntity* inflictor);
 bool can_damage_from(const GameEntity* target, Vec3 point, const GameEntity* pass);

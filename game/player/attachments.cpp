@@ -3,6 +3,7 @@
 #include "game/core/entities.h"
 #include "game/items/projectiles/guided_missile.h"
 #include "game/items/projectiles/ice.h"
+#include "game/items/projectiles/tracker.h"
 #include "game/player/camera.h"
 #include "game/player/ctf/flags.h"
 #include "game/player/ctf/grapple.h"
@@ -102,7 +103,7 @@ void forget_attachments()
 
 void RemoveAttackingPainDaemons(GameEntity* player)
 {
-    for (GameEntity* daemon : entities_of_class("pain daemon")) {
+    for (GameEntity* daemon : entities_of_class(PAIN_DAEMON_CLASS)) {
         if (daemon->enemy == player)
             G_FreeEdict(daemon);
     }

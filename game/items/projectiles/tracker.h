@@ -3,4 +3,7 @@
 
 #include "game/records/shot.h"
 
+constexpr const char* PAIN_DAEMON_CLASS = "pain daemon";
+
+// Without a target it flies straight.
 void fire_tracker(GameEntity* shooter, Vec3 start, Vec3 dir, int damage, int speed, GameEntity* target);
