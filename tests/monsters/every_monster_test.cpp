@@ -1,0 +1,120 @@
+// Takes every class of monster through a whole life.
+#include "tests/monsters/arena.h"
+
+namespace {
+
+// What must have become of its body for it to come back at the hardest skill.
+enum Return { RETURNS_ALWAYS, RETURNS_IF_GIBBED, RETURNS_NEVER };
+
+struct Row {
+    const char* classname;
+    int health;
+    int gib_limit;
+    Return returns = RETURNS_ALWAYS;
+    bool is_hostile = true;
+    const char* keys = "";
+};
+
+const Row ROWS[] = {
+    {"misc_actor", 100, -80, RETURNS_NEVER, false, "target nowhere"},
+    {"misc_insane", 100, -50, RETURNS_NEVER, false},
+    {"monster_berserk", 240, -60},
+    {"monster_brain", 300, -150},
+    {"monster_chick_fire", 250, -70},
+    {"monster_chick_normal", 175, -70},
+    {"monster_gladiator", 400, -175},
+    {"monster_gunner", 175, -70},
+    {"monster_infantry", 100, -40, RETURNS_IF_GIBBED},
+    {"monster_soldier", 30, -30, RETURNS_IF_GIBBED}, // one of its deaths is for good
+    {"monster_soldier_light", 20, -30, RETURNS_IF_GIBBED},
+    {"monster_soldier_ss_normal", 40, -30, RETURNS_IF_GIBBED},
+    {"monster_soldier_tech", 40, -30, RETURNS_IF_GIBBED},
+};
+
+constexpr float LONGEST_ABSENCE = 91; // seconds
+
+class EveryMonster : public Arena, public testing::WithParamInterface<Row> {
+protected:
+    const Row& row = GetParam();
+
+    void enter(int skill, bool unseen)
+    {
+        stage(row.classname, {.skill = skill, .unseen = unseen, .keys = row.keys});
+        ASSERT_TRUE(monster);
+        ASSERT_EQ(monster->health, row.health);
+    }
+
+    bool comes_back()
+    {
+        return run_until([&] { return monster->inuse && monster->health == row.health; }, LONGEST_ABSENCE);
+    }
+};
+
+TEST_P(EveryMonster, NoticesAndHurtsAPlayerUnlessItIsFriendly)
+{
+    ASSERT_NO_FATAL_FAILURE(enter(1, false));
+    EXPECT_EQ(level.monsters_total, row.is_hostile ? 1 : 0);
+    EXPECT_EQ(run_until([&] { return monster->enemy == player; }, 2), row.is_hostile);
+    EXPECT_EQ(run_until([&] { return damage_taken() > 0; }, 60), row.is_hostile);
+}
+
+TEST_P(EveryMonster, CopesWithAnEnemyWhoLeavesInMidFight)
+{
+    for (int frames = 10; frames < 60; frames += 7) {
+        ASSERT_NO_FATAL_FAILURE(enter(2, false));
+        run_frames(frames);
+        leave(player);
+        EXPECT_TRUE(run_until([&] { return !monster->enemy || monster->health <= 0; }, 20)) << frames;
+    }
+}
+
+TEST_P(EveryMonster, ShowsPain)
+{
+    ASSERT_NO_FATAL_FAILURE(enter(1, true));
+    const MonsterMove* before = monster->monster.currentmove;
+    hurt(monster, row.health / 2 + 1);
+    EXPECT_NE(monster->monster.currentmove, before);
+    EXPECT_GT(monster->next_pain_time, level.level_time);
+}
+
+TEST_P(EveryMonster, DiesOnceAndBurstsAtItsLimit)
+{
+    ASSERT_NO_FATAL_FAILURE(enter(1, true));
+    slay();
+    ASSERT_TRUE(run_until([&] { return is_corpse(); }));
+    hurt(monster, -row.gib_limit - 1);
+    EXPECT_FALSE(is_gibbed());
+    hurt(monster, 1);
+    EXPECT_TRUE(is_gibbed());
+    EXPECT_EQ(level.monsters_killed, level.monsters_total);
+    EXPECT_FALSE(comes_back());
+}
+
+TEST_P(EveryMonster, ComesBackAtTheHardestSkillWhereItShould)
+{
+    if (row.returns != RETURNS_IF_GIBBED) {
+        ASSERT_NO_FATAL_FAILURE(enter(3, true));
+        slay();
+        run_seconds(9);
+        EXPECT_EQ(comes_back(), row.returns == RETURNS_ALWAYS);
+    }
+    ASSERT_NO_FATAL_FAILURE(enter(3, true));
+    hurt(monster, row.health - row.gib_limit);
+    EXPECT_EQ(comes_back(), row.returns != RETURNS_NEVER);
+}
+
+TEST_P(EveryMonster, StaysOutOfDeathmatch)
+{
+    set("deathmatch", "1");
+    start(std::string("{ targetname it classname ") + row.classname + " " + row.keys + " }");
+    EXPECT_EQ(named("it"), nullptr);
+}
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.classname;
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, EveryMonster, testing::ValuesIn(ROWS), testing::PrintToStringParamName());
+
+} // namespace
