@@ -110,9 +110,9 @@ TEST_F(Forces, TheVortexOpensAfterTwoSecondsDrawsInACorpseAndEndsInABlast)
     GameEntity* close = crate(vortex->s.origin + Vec3{0, -20, 20});
     close->movetype = MOVE_FLY;
     ASSERT_TRUE(run_until([&] { return corpse->movetype == MOVE_TOSS; }, 0.5F));
+    EXPECT_EQ(wounds[close], (Wounds{{200, mod_vortex}}));
     run_frames();
     EXPECT_LT(corpse->s.origin.y, 250); // 0.6 of 110, times 8, is 53 units a frame
-    EXPECT_EQ(wounds[close], (Wounds{{200, mod_vortex}}));
     leave(ada);
     run_seconds(3.5F);
     EXPECT_EQ(count_temp_entities(TEMP_ROCKET_EXPLOSION), 1);
