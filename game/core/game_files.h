@@ -30,3 +30,22 @@ inline OpenFile open_file(const GamePath& path, const char* mode)
 {
     return OpenFile(std::fopen(path.c_str(), mode));
 }
+
+// A file that is written beside its name and moved there only when it is whole, so that a failure keeps the
+// earlier one. Like an OpenFile, it must be out of scope before gi.error is called.
+class FileReplacement {
+public:
+    explicit FileReplacement(const char* path);
+    ~FileReplacement();
+
+    // Open for writing bytes; null when it could not be created.
+    std::FILE* file() const { return draft.get(); }
+
+    // Closes the file and puts it in place. False when that or any write to it failed.
+    [[nodiscard]] bool commit();
+
+private:
+    GamePath final_path;
+    GamePath draft_path;
+    OpenFile draft;
+};

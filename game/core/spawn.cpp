@@ -11,6 +11,7 @@
 #include "game/player/classes/class_table.h"
 #include "game/player/client_data.h"
 #include "game/player/ctf/flag_placement.h"
+#include "game/player/ctf/teams.h"
 #include "game/player/ctf/techs.h"
 #include "game/player/trail.h"
 
@@ -195,6 +196,7 @@ void SpawnEntities(const char* map_name, const char* entity_text, const char* sp
     level = {};
     clear_entities();
     reset_target_chain();
+    CTFInit(); // the operator can change the map without a level exit
     copy_text(level.current_map, or_empty(map_name));
     copy_text(game.spawn_target, or_empty(spawn_point));
 

@@ -177,7 +177,7 @@ void SpawnItem(GameEntity* ent, const ItemDef* item)
         gi.dprintf("%s at %s has invalid spawnflags set\n", ent->classname, vtos(ent->s.origin));
     }
 
-    const bool is_flag = is_class(ent, "item_flag_team1") || is_class(ent, "item_flag_team2");
+    const bool is_flag = side_of_flag(ent) != nullptr;
     if ((deathmatch && banned_by_dmflags(ent, item)) || (is_flag && !ctf)) {
         G_FreeEdict(ent);
         return;

@@ -1,7 +1,6 @@
 #include "game/player/commands.h"
 
 #include "game/core/cvars.h"
-#include "game/core/damage.h"
 #include "game/core/entities.h"
 #include "game/player/animation.h"
 #include "game/player/camera.h"
@@ -26,8 +25,6 @@
 namespace {
 
 constexpr float KILL_DELAY = 5;       // seconds after a respawn
-constexpr int SELF_KILL_HEALTH = -41; // low enough to burst the body
-constexpr int SELF_KILL_DAMAGE = 100000;
 constexpr int GRAPPLE_DAMAGE = 10;
 
 struct Gesture {
@@ -44,10 +41,7 @@ void Cmd_Kill_f(GameEntity* player)
 {
     if (player->dead_state != DEADSTATE_ALIVE || level.level_time - player->client->respawnstamp < KILL_DELAY)
         return;
-    player->flags &= ~ENTFLAG_GODMODE;
-    player->health = SELF_KILL_HEALTH;
-    meansOfDeath = mod_selfkill;
-    player_die(player, player, player, SELF_KILL_DAMAGE, {});
+    kill_self(player, PLAYER_GIB_LIMIT);
 }
 
 void Cmd_PutAway_f(GameEntity* player)

@@ -1,6 +1,7 @@
 #include "game/player/death.h"
 
 #include "game/core/cvars.h"
+#include "game/core/damage.h"
 #include "game/core/entities.h"
 #include "game/core/random.h"
 #include "game/core/sound.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float RESPAWN_DELAY = 1;   // seconds
 constexpr float CORPSE_TOP = -8;     // units above the origin
 constexpr float TOSS_SPREAD = 22.5F; // degrees to either side, when both the weapon and the quad drop
+constexpr int SELF_KILL_DAMAGE = 100000;
 constexpr int MEAT_PIECES = 4;
 constexpr int DEATH_CRIES = 4;
 
@@ -93,7 +95,7 @@ void end_life(GameEntity* self, GameEntity* inflictor, GameEntity* attacker)
     client->ps.pmove.pm_type = PMTYPE_DEAD;
 
     ClientObituary(self, attacker);
-    CTFFragBonuses(self, inflictor, attacker);
+    CTFFragBonuses(self, attacker);
     TossClientWeapon(self);
     CTFPlayerResetGrapple(self);
     CTFDeadDropFlag(self);
@@ -156,6 +158,14 @@ void player_die(GameEntity* self, GameEntity* inflictor, GameEntity* attacker, i
     }
     self->dead_state = DEADSTATE_DEAD;
     gi.linkentity(self);
+}
+
+void kill_self(GameEntity* player, int health)
+{
+    player->flags &= ~ENTFLAG_GODMODE;
+    player->health = health;
+    meansOfDeath = mod_selfkill;
+    player_die(player, player, player, SELF_KILL_DAMAGE, {});
 }
 
 void throw_player_gibs(GameEntity* body, int damage)

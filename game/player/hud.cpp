@@ -147,8 +147,8 @@ const char* help_picture(const ClientRecord* client)
         return client->pers.helpbeeps != 0 && in_blink_phase() ? "i_help" : nullptr;
     if (level.intermission_start == 0 || in_blink_phase())
         return nullptr;
-    const Team winner = CTF_GetWinner();
-    return winner == TEAM_RED ? "ctfsb1" : winner == TEAM_BLUE ? "ctfsb2" : nullptr;
+    const Side* winner = side_of(CTF_GetWinner());
+    return winner ? winner->scoreboard_picture : nullptr;
 }
 
 // The team scoreboard draws the captures from slots that the ammunition panel uses too.

@@ -105,7 +105,7 @@ void DeathmatchScoreboardMessage(GameEntity* player, const GameEntity* killer)
     if (!client->scoresopen)
         write_layout(client->pers.scannerflags & SCANNERFLAG_ON ? ShowScanner(player).c_str() : "");
     else if (ctf)
-        CTFScoreboardMessage(player, killer);
+        CTFScoreboardMessage();
     else
         write_scoreboard(player, killer);
 }

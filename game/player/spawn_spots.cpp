@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr const char* START_SPOT = "info_player_start";
 constexpr const char* COOP_SPOT = "info_player_coop";
-constexpr const char* DEATHMATCH_SPOT = "info_player_deathmatch";
 
 // All in units.
 constexpr float SPAWN_LIFT = 9;

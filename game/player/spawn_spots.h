@@ -6,6 +6,9 @@
 
 #include <string_view>
 
+constexpr const char* START_SPOT = "info_player_start";
+constexpr const char* DEATHMATCH_SPOT = "info_player_deathmatch";
+
 void SP_info_player_start(GameEntity* self);
 void SP_info_player_deathmatch(GameEntity* self);
 void SP_info_player_coop(GameEntity* self);

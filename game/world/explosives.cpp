@@ -9,7 +9,6 @@
 #include "game/monsters/ai/movement.h"
 #include "game/monsters/ai/surroundings.h"
 #include "game/player/ctf/flags.h"
-#include "game/player/ctf/teams.h"
 #include "game/player/ctf/techs.h"
 #include "game/world/gibs.h"
 #include "game/world/setup.h"
@@ -51,12 +50,6 @@ void vanish_in(GameEntity* self, TempEntity explosion)
 {
     show_effect(explosion, self->s.origin, those_seeing(self->s.origin));
     G_FreeEdict(self);
-}
-
-void return_flag(Team team)
-{
-    CTFResetFlag(team);
-    gi.bprintf(PRINTLEVEL_HIGH, "The %s flag has returned!\n", CTFTeamName(team));
 }
 
 void func_explosive_explode(GameEntity* self, GameEntity* inflictor, GameEntity* attacker, int, Vec3)
@@ -142,10 +135,8 @@ void deal_blast(GameEntity* self, GameEntity* attacker, MeansOfDeath means)
 
 void BecomeExplosion1(GameEntity* self)
 {
-    if (is_class(self, "item_flag_team1"))
-        return_flag(TEAM_RED);
-    else if (is_class(self, "item_flag_team2"))
-        return_flag(TEAM_BLUE);
+    if (side_of_flag(self))
+        CTFDroppedFlagReturn(self);
     else if (self->item && (self->item->item_flags & ITEMFLAG_TECH))
         CTFRespawnTech(self);
     else

@@ -24,7 +24,10 @@ public:
     }
 
     // A double never gets a class name.
-    int count_doubles() const { return count("noclass"); }
+    int count_doubles() const
+    {
+        return static_cast<int>(std::ranges::count_if(find_all("noclass"), is_player));
+    }
 };
 
 TEST_F(Chase, JumpStepsThroughThePlayersWhoHaveJoined)

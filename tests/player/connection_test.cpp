@@ -213,6 +213,7 @@ TEST_F(Roles, RespawningDoesNotTakeAPlayerPastTheSpectatorChecks)
 
 TEST_F(Roles, ASpectatorIsParkedOnceInEveryMode)
 {
+    set("ctf_autoflagspawn", "0");
     for (const char* mode : {"ctf", "enableclass"}) {
         set(mode, "1");
         start_deathmatch();

@@ -72,10 +72,15 @@ void shake_view(GameEntity* player, float pitch)
     player->client->viewkickangles = {pitch, random_signed() * SHAKE_ANGLE, random_signed() * SHAKE_ANGLE};
 }
 
+float shot_volume(const GameEntity* player)
+{
+    return player->client->silencedshots > 0 ? SILENCED_VOLUME : 1;
+}
+
 void play_shot_sound(GameEntity* player, int channel, const char* name)
 {
     play_sound(player, channel, name, ATTENUATION_NORMAL,
-               player->client->silencedshots > 0 ? SILENCED_VOLUME : 1);
+               shot_volume(player));
 }
 
 void report_shot(GameEntity* player, const Muzzle& muzzle, int flash)

@@ -66,6 +66,7 @@ void shake_view(GameEntity* player);
 void shake_view(GameEntity* player, float pitch);
 
 // Softer while the player has silenced shots, so it comes before the noise that uses one up.
+float shot_volume(const GameEntity* player);
 void play_shot_sound(GameEntity* player, int channel, const char* name);
 
 // Shows the FLASH_ to players and makes the noise that monsters hear.

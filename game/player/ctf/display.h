@@ -3,6 +3,11 @@
 
 #include "game/engine/basics.h"
 
-void CTFScoreboardMessage(GameEntity* player, const GameEntity* killer);
+// Builds the message; the caller sends it.
+void CTFScoreboardMessage();
+
+// The slots of the compact HUD, in any kind of game.
 void SetCTFStats(GameEntity* player);
+
+// Switches the naming of the player in one's sights.
 void CTFID_f(GameEntity* player);
