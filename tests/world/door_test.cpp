@@ -67,9 +67,10 @@ TEST_F(Doors, DestroyWhatIsNotAliveAndTakeItFromItsHolder)
     trigger("gate");
     ASSERT_TRUE(run_until([&] { return named("gate")->s.origin.z <= 10; }));
 
-    ada->client->iceblock = block;
+    block->owner = ada;
+    ada->client->grapple = block;
     run_frames(3);
-    EXPECT_EQ(ada->client->iceblock, nullptr);
+    EXPECT_EQ(ada->client->grapple, nullptr);
     EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION1), 1);
     EXPECT_TRUE(is_near(named("gate")->s.origin, {}));
 }
