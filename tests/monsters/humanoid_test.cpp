@@ -141,6 +141,22 @@ TEST_F(Troopers, FlinchLongerTheHarderTheyAreHit)
     }
 }
 
+TEST_F(Troopers, DoNotFidgetInTheFrameInWhichTheyNoticeAPlayer)
+{
+    for (const auto& [classname, fidget_frame] :
+         {std::pair{"monster_berserk", 0}, {"monster_gunner", 9}, {"monster_chick_normal", 150}}) {
+        stage(classname);
+        provoke();
+        const MonsterMove* run = monster->monster.currentmove;
+        monster->monster.stand(monster);
+        const MonsterMove* stand = monster->monster.currentmove;
+        monster->monster.run(monster);
+        for (int tries = 0; tries < 200; ++tries)
+            stand->frames[fidget_frame - stand->first_frame].frame_func(monster);
+        EXPECT_EQ(monster->monster.currentmove, run) << classname;
+    }
+}
+
 using Gunners = Duel;
 
 TEST_F(Gunners, FireEachShotFromAMuzzleOfItsOwn)

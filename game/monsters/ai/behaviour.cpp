@@ -255,7 +255,9 @@ void ai_run(GameEntity* self, float dist)
         Hunt{.self = self, .dist = dist, .has_moved = follows_noise}.run();
 }
 
+// It may have found an enemy in this very frame. A fidget would replace its run and leave it standing for
+// good.
 bool feels_like_fidgeting(const GameEntity* self, float chance)
 {
-    return !holds_ground(self) && random_fraction() <= chance;
+    return !holds_ground(self) && random_fraction() <= chance && !has_enemy(self);
 }
