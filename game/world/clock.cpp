@@ -132,7 +132,7 @@ bool finish_round(GameEntity* self)
 
 void func_clock_think(GameEntity* self)
 {
-    if (!exists(self->enemy))
+    if (!still_targets(self, self->enemy))
         self->enemy = entities_named(self->target).first();
     GameEntity* display = self->enemy;
     if (!display)

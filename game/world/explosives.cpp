@@ -26,6 +26,7 @@ constexpr std::uint32_t EXPLOSIVE_ANIMATED_FAST = 4;
 constexpr const char* DEBRIS_CORNER = "models/objects/debris3/tris.md2";
 constexpr Prop BARREL{
     .model = "models/objects/barrels/tris.md2", .mins = {-16, -16, 0}, .maxs = {16, 16, 40}};
+constexpr std::uint32_t BARREL_FLAME_HEIGHT = 36;
 constexpr float BARREL_FUSE = 0.2F;     // seconds
 constexpr float BARREL_PUSH_SPEED = 20; // units a second, when pushed by its own mass
 
@@ -192,7 +193,7 @@ void SP_misc_explobox(GameEntity* self)
     self->movetype = MOVE_STEP;
     self->monster.ai_flags = AIFLAG_SMALL_STEPS;
     self->gib_limit = 0;
-    self->burn_flags = FIREFLAG_BURNABLE | 36;
+    self->burn_flags = FIREFLAG_BURNABLE | BARREL_FLAME_HEIGHT;
     self->takes_damage = TAKEDMG_YES;
     self->die = saved<barrel_delay>;
     self->touch = saved<barrel_touch>;

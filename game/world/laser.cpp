@@ -43,7 +43,7 @@ void follow_target(GameEntity* self)
 void target_laser_think(GameEntity* self)
 {
     const int sparks = self->spawnflags & LASER_SPARK_DUE ? MANY_SPARKS : FEW_SPARKS;
-    if (exists(self->enemy))
+    if (still_targets(self, self->enemy))
         follow_target(self);
     else
         self->enemy = nullptr;

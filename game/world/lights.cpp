@@ -40,7 +40,7 @@ void light_switch_use(GameEntity* self, GameEntity*, GameEntity*)
 // Its speed is the seconds that it takes, and its enemy the light.
 void target_lightramp_think(GameEntity* self)
 {
-    if (!exists(self->enemy))
+    if (!still_targets(self, self->enemy))
         return;
     Vec3& ramp = self->movedir;
     const float frames = std::round((level.level_time - self->time_mark) * FRAMES_PER_SECOND);
@@ -72,7 +72,7 @@ GameEntity* find_ramped_light(const GameEntity* self)
 
 void target_lightramp_use(GameEntity* self, GameEntity*, GameEntity*)
 {
-    if (!exists(self->enemy))
+    if (!still_targets(self, self->enemy))
         self->enemy = find_ramped_light(self);
     if (!self->enemy) {
         gi.dprintf("%s target %s not found at %s\n", self->classname, self->target, vtos(self->s.origin));

@@ -13,6 +13,7 @@ namespace {
 constexpr Prop DEAD_SOLDIER{
     .model = "models/deadbods/dude/tris.md2", .mins = {-16, -16, 0}, .maxs = {16, 16, 16}};
 constexpr std::uint32_t DEAD_SOLDIER_POSES = 0x3E; // the number of the lowest of these bits is the frame
+constexpr std::uint32_t DEAD_SOLDIER_FLAME_HEIGHT = 4;
 constexpr int DEAD_SOLDIER_GIBS = 4;
 
 constexpr float LOOSE_GIB_LIFE = 30; // seconds
@@ -81,7 +82,7 @@ void SP_misc_deadsoldier(GameEntity* self)
     self->dead_state = DEADSTATE_DEAD;
     self->gib_limit = -80;
     self->mass = 200;
-    self->burn_flags = FIREFLAG_BURNABLE | 4;
+    self->burn_flags = FIREFLAG_BURNABLE | DEAD_SOLDIER_FLAME_HEIGHT;
     self->takes_damage = TAKEDMG_YES;
     self->die = saved<misc_deadsoldier_die>;
     place_prop(self, DEAD_SOLDIER);

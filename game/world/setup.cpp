@@ -23,6 +23,11 @@ bool freed_in_deathmatch(GameEntity* self)
     return true;
 }
 
+bool still_targets(const GameEntity* self, const GameEntity* found)
+{
+    return exists(found) && same_name(found->targetname, or_empty(self->target));
+}
+
 bool set_brush_model(GameEntity* self)
 {
     if (!self->model || self->model[0] != '*') {

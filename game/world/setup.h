@@ -20,6 +20,9 @@ void reject(GameEntity* self, const char* complaint);
 // True when the entity has no place in this game and was freed.
 bool freed_in_deathmatch(GameEntity* self);
 
+// Whether an entity that was once found by this one's target is still there: its slot may have been reused.
+bool still_targets(const GameEntity* self, const GameEntity* found);
+
 // Both give the entity its model from the map, the second as a solid that moves. An entity without one would
 // be fatal to the engine: it is rejected, and the answer is false.
 [[nodiscard]] bool set_brush_model(GameEntity* self);

@@ -1,5 +1,9 @@
 #include "tests/world/map_scene.h"
 
+#include "game/items/projectiles/guided_missile.h"
+#include "game/items/projectiles/ice.h"
+#include "game/player/ctf/grapple.h"
+
 namespace {
 
 using Doors = MapScene;
@@ -56,23 +60,37 @@ TEST_F(Doors, HurtWhomTheyCloseOnAndReverseUnlessTheyAreCrushers)
 
 TEST_F(Doors, DestroyWhatIsNotAliveAndTakeItFromItsHolder)
 {
-    start(GATE + "{ classname func_door model *1 angle -1 targetname gate spawnflags 1 wait -1 }");
-    GameEntity* ada = join("Ada");
-    GameEntity* block = G_Spawn();
-    block->movetype = MOVE_TOSS;
-    block->solid = SOLIDITY_BOX;
-    block->maxs = {8, 8, 8};
-    place(block, {204, 0, 1});
-    run_frames(2);
-    trigger("gate");
-    ASSERT_TRUE(run_until([&] { return named("gate")->s.origin.z <= 10; }));
+    const std::pair<GameEntity * ClientRecord::*, void (*)(GameEntity*)> cases[] = {
+        {&ClientRecord::iceblock, CreateIce},
+        {&ClientRecord::grapple,
+         [](GameEntity* thrower) {
+             CTFGrappleFire(thrower, {0, 0, 4}, 10, 0);
+         }},
+        {&ClientRecord::guidedmissile,
+         [](GameEntity* pilot) {
+             fire_guidedrocket(pilot, {204, 0, 44}, {1, 0, 0}, {.speed = 400});
+         }},
+    };
+    for (const auto& [held, create] : cases) {
+        // The door comes down on a sill at the height of her hands.
+        start(GATE + R"(
+            brush 200 -64 0  216 64 37
+            { classname func_door model *1 angle -1 targetname gate spawnflags 1 wait -1 }
+        )");
+        GameEntity* ada = join_at("Ada", {182, 0, STANDING_Z});
+        run_frames(5);
+        trigger("gate");
+        ASSERT_TRUE(run_until([&] { return named("gate")->s.origin.z <= 50; }));
+        create(ada);
+        ASSERT_NE(ada->client->*held, nullptr);
 
-    block->owner = ada;
-    ada->client->grapple = block;
-    run_frames(3);
-    EXPECT_EQ(ada->client->grapple, nullptr);
-    EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION1), 1);
-    EXPECT_TRUE(is_near(named("gate")->s.origin, {}));
+        run_seconds(1);
+        EXPECT_EQ(ada->client->*held, nullptr);
+        EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION1), 1);
+        EXPECT_TRUE(is_near(named("gate")->s.origin, {}));
+        EXPECT_NE(ada->client->ps.gunindex, 0);
+        EXPECT_FALSE(ada->client->ps.pmove.pm_flags & PMFLAG_NOPREDICT);
+    }
 }
 
 TEST_F(Doors, AreNotHeldUpByATeamMateThatHasNoWayToGoOrIsNoDoor)

@@ -85,4 +85,42 @@ TEST_F(FaultyMaps, NeverBringTheGameDown)
     }
 }
 
+TEST_F(FaultyMaps, MayHaveASpawnerBringInAnyClass)
+{
+    lift_asset_limit();
+    for (const SpawnRow& row : spawns) {
+        SCOPED_TRACE(row.classname);
+        start(R"({ classname worldspawn } { classname info_player_start origin "0 0 24" }
+                 { classname target_spawner targetname it origin "300 0 30" target )" +
+              std::string(row.classname) + " }");
+        trigger("it", join("Ada"));
+        run_seconds(1.5F);
+    }
+}
+
+TEST_F(FaultyMaps, ThatRemoveATargetDoNotGetAStrangerInItsSlotUsed)
+{
+    start(R"(
+        { classname light targetname it style 33 }
+        { classname func_clock target it spawnflags 1 }
+        { classname target_lightramp targetname ramp target it message az speed 1 }
+        { classname target_laser targetname beam target it origin "0 100 0" }
+    )");
+    run_seconds(1);
+    trigger("ramp");
+    run_seconds(1);
+
+    GameEntity* stranger = named("it");
+    G_FreeEdict(stranger);
+    G_InitEdict(stranger);
+    place(stranger, {500, 0, 0});
+    const std::string daylight = config_string(800);
+    trigger("ramp");
+    trigger("beam");
+    run_seconds(2);
+    EXPECT_EQ(stranger->message, nullptr);
+    EXPECT_EQ(config_string(800), daylight);
+    EXPECT_EQ(named("beam")->enemy, nullptr);
+}
+
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(Turrets, FireTheWeaponThatTheirMasterChooses)
     const std::pair<std::string, const char*> weapons[] = {
         {"1", "weapons/machgf1b.wav"},
         {"2", "weapons/railgf1a.wav"},
-
+        {"3", "weapons/plasma.wav"},
         {"4", "tank/tnkatck3.wav"},
         {"5", nullptr},
         {"-1", nullptr},
@@ -162,11 +162,24 @@ TEST_F(Turrets, CanBeTakenOverOnceTheDriverIsKilledOrRemoved)
         else
             trigger("sack");
         run_frames();
+        EXPECT_EQ(count("gib") > 0, is_killed);
         EXPECT_EQ(level.monsters_killed, is_killed);
         EXPECT_EQ(breach->teamchain, nullptr);
         EXPECT_EQ(find("turret_base")->owner, nullptr);
         mount();
     }
+}
+
+TEST_F(Turrets, AreTurnedOnWhoeverWoundsTheirDriver)
+{
+    start_turret("count 5", "speed 200", DRIVER);
+    GameEntity* ada = join_at("Ada", {-300, 0, STANDING_Z});
+    run_seconds(1);
+    EXPECT_EQ(breach->s.angles[YAW], 0);
+    hit(named("crew"), 10, ada);
+    run_frames(8);
+    EXPECT_EQ(named("crew")->enemy, ada);
+    EXPECT_GT(std::abs(breach->s.angles[YAW]), 90);
 }
 
 } // namespace
