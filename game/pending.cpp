@@ -10,33 +10,8 @@ void ReadLevel(const char*) {}
 #include "game/monsters/boss_statue.h"
 void SP_monster_boss3_stand(GameEntity*) {}
 
-#include "game/monsters/flipper.h"
-void SP_monster_flipper(GameEntity*) {}
-
-#include "game/monsters/floater.h"
-void SP_monster_floater(GameEntity*) {}
-
-#include "game/monsters/flyer.h"
-void SP_monster_flyer(GameEntity*) {}
-void SP_monster_flyer_normal(GameEntity*) {}
-void SP_monster_kamikaze(GameEntity*) {}
-
 #include "game/monsters/flying_boss.h"
 void SP_monster_boss2(GameEntity*) {}
-
-#include "game/monsters/hover.h"
-void SP_monster_hover(GameEntity*) {}
-
-#include "game/monsters/medic.h"
-void SP_monster_medic(GameEntity*) {}
-
-#include "game/monsters/mutant.h"
-void SP_monster_mutant(GameEntity*) {}
-void SP_monster_mutant_normal(GameEntity*) {}
-void SP_monster_mutant_demon(GameEntity*) {}
-
-#include "game/monsters/parasite.h"
-void SP_monster_parasite(GameEntity*) {}
 
 #include "game/monsters/ruza.h"
 void SP_monster_ruza(GameEntity*) {}

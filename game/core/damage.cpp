@@ -174,11 +174,12 @@ void note_for_view(ClientRecord* client, const Blow& blow, const Outcome& outcom
 
 void count_kill(GameEntity* monster, GameEntity* attacker)
 {
-    ++level.monsters_killed;
+    if (!(monster->monster.ai_flags & AIFLAG_UNCOUNTED))
+        ++level.monsters_killed;
     if (coop && attacker->client)
         ++attacker->client->resp.fragscore;
 
-    // A medic does not revive what it owns.
+    // Owned by the medic, the body is never in its way.
     if (is_class(attacker, "monster_medic"))
         monster->owner = attacker;
 }

@@ -108,6 +108,7 @@ enum TempEntity : std::int32_t {
 };
 
 // The colour byte of a TEMP_SPLASH.
+constexpr int SPLASH_SPARKS = 1;
 constexpr int SPLASH_BLUE_WATER = 2;
 constexpr int SPLASH_BROWN_WATER = 3;
 constexpr int SPLASH_SLIME = 4;

@@ -397,21 +397,16 @@ void soldier_fire8(GameEntity* self)
     soldier_fire(self, POSE_RUNNING);
 }
 
-bool wants_another_shot(const GameEntity* self)
-{
-    return (skill.value() == SKILL_HARDEST && random_fraction() < 0.5F) || enemy_in_melee_range(self);
-}
-
 // A blaster needs no cocking, so it skips those frames either way.
 void refire_blaster(GameEntity* self, int aim_frame, int lower_gun_frame)
 {
     if (has_blaster(self) && has_live_enemy(self))
-        self->monster.pending_frame = wants_another_shot(self) ? aim_frame : lower_gun_frame;
+        self->monster.pending_frame = presses_the_attack(self) ? aim_frame : lower_gun_frame;
 }
 
 void refire_after_cocking(GameEntity* self, int aim_frame)
 {
-    if (!has_blaster(self) && has_live_enemy(self) && wants_another_shot(self))
+    if (!has_blaster(self) && has_live_enemy(self) && presses_the_attack(self))
         self->monster.pending_frame = aim_frame;
 }
 

@@ -99,6 +99,11 @@ bool end_blind_fire(GameEntity* self)
     return was_blind;
 }
 
+bool presses_the_attack(const GameEntity* self)
+{
+    return (skill.value() == SKILL_HARDEST && random_fraction() < 0.5F) || enemy_in_melee_range(self);
+}
+
 void begin_long_burst(GameEntity* self)
 {
     self->monster.pause_until = level.level_time + static_cast<float>(10 + random_below(16)) * FRAME_TIME;

@@ -47,6 +47,9 @@ bool roll_blind_fire(GameEntity* self, float at_least, float spread);
 // Clears AIFLAG_BLIND_FIRE; true when it was set.
 bool end_blind_fire(GameEntity* self);
 
+// Whether it repeats an attack: always at close quarters, and at the hardest skill every other time anyway.
+bool presses_the_attack(const GameEntity* self);
+
 // Sets pause_until to the end of a burst of 1 to 2.5 s, for hold_frame_until.
 void begin_long_burst(GameEntity* self);
 

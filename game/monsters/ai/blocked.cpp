@@ -139,7 +139,7 @@ bool blocked_checkshot(GameEntity* self)
         return false;
     if (!is_class(self, "monster_parasite") || !drain_reaches_enemy(self))
         return false;
-    if (trace_line(drain_start(self), self->enemy->s.origin, self, CLIPMASK_SHOT).ent == self->enemy)
+    if (drain_line_is_clear(self))
         return false;
     attack_though_blocked(self);
     return true;
@@ -221,4 +221,10 @@ bool drain_reaches_enemy(const GameEntity* self)
             return true;
     }
     return false;
+}
+
+bool drain_line_is_clear(const GameEntity* self)
+{
+    return has_enemy(self) &&
+           trace_line(drain_start(self), self->enemy->s.origin, self, CLIPMASK_SHOT).ent == self->enemy;
 }

@@ -37,3 +37,6 @@ void attack_though_blocked(GameEntity* self);
 // Where a parasite's drain leaves it, and whether it reaches the middle, the top or the bottom of its enemy.
 Vec3 drain_start(const GameEntity* self);
 bool drain_reaches_enemy(const GameEntity* self);
+
+// Whether nothing stands between that start and the middle of its enemy.
+bool drain_line_is_clear(const GameEntity* self);
