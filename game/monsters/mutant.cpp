@@ -127,7 +127,6 @@ bool is_rooted(const GameEntity* self)
     return self->movetype == MOVE_NONE && is_playing(self, mutant_move_attack_demon);
 }
 
-// Rooted first, so that a burst which comes back on it finds it in a known state.
 void mutant_init_demonattack(GameEntity* self)
 {
     self->movetype = MOVE_NONE;

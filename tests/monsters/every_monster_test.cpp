@@ -6,6 +6,9 @@ namespace {
 // What must have become of its body for it to come back at the hardest skill.
 enum Return { RETURNS_ALWAYS, RETURNS_IF_GIBBED, RETURNS_NEVER };
 
+// In place of a gib limit, for one that explodes.
+constexpr int NO_BODY = -1000;
+
 struct Row {
     const char* classname;
     int health;
@@ -22,9 +25,18 @@ const Row ROWS[] = {
     {"monster_brain", 300, -150},
     {"monster_chick_fire", 250, -70},
     {"monster_chick_normal", 175, -70},
+    {"monster_flipper", 50, -30},
+    {"monster_floater", 200, NO_BODY, RETURNS_NEVER},
+    {"monster_flyer_kamikaze", 50, NO_BODY},
+    {"monster_flyer_normal", 50, NO_BODY},
     {"monster_gladiator", 400, -175},
     {"monster_gunner", 175, -70},
+    {"monster_hover", 240, NO_BODY},
     {"monster_infantry", 100, -40, RETURNS_IF_GIBBED},
+    {"monster_medic", 300, -130},
+    {"monster_mutant_demon", 600, -1},
+    {"monster_mutant_normal", 300, -120},
+    {"monster_parasite", 175, -50},
     {"monster_soldier", 30, -30, RETURNS_IF_GIBBED}, // one of its deaths is for good
     {"monster_soldier_light", 20, -30, RETURNS_IF_GIBBED},
     {"monster_soldier_ss_normal", 40, -30, RETURNS_IF_GIBBED},
@@ -70,6 +82,8 @@ TEST_P(EveryMonster, CopesWithAnEnemyWhoLeavesInMidFight)
 
 TEST_P(EveryMonster, ShowsPain)
 {
+    if (row.classname == std::string_view("monster_flyer_kamikaze"))
+        return; // it feels none
     ASSERT_NO_FATAL_FAILURE(enter(1, true));
     const MonsterMove* before = monster->monster.currentmove;
     hurt(monster, row.health / 2 + 1);
@@ -81,11 +95,16 @@ TEST_P(EveryMonster, DiesOnceAndBurstsAtItsLimit)
 {
     ASSERT_NO_FATAL_FAILURE(enter(1, true));
     slay();
-    ASSERT_TRUE(run_until([&] { return is_corpse(); }));
-    hurt(monster, -row.gib_limit - 1);
-    EXPECT_FALSE(is_gibbed());
-    hurt(monster, 1);
-    EXPECT_TRUE(is_gibbed());
+    if (row.gib_limit == NO_BODY) {
+        EXPECT_TRUE(run_until([&] { return monster->solid == SOLIDITY_NONE; }));
+        EXPECT_GT(count_temp_entities(TEMP_EXPLOSION1), 0);
+    } else {
+        ASSERT_TRUE(run_until([&] { return is_corpse(); }));
+        hurt(monster, -row.gib_limit - 1);
+        EXPECT_FALSE(is_gibbed());
+        hurt(monster, 1);
+        EXPECT_TRUE(is_gibbed());
+    }
     EXPECT_EQ(level.monsters_killed, level.monsters_total);
     EXPECT_FALSE(comes_back());
 }

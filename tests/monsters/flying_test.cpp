@@ -1,0 +1,90 @@
+// Flyers, floaters and hovers, none of which leaves a body.
+#include "game/core/entities.h"
+#include "tests/monsters/arena.h"
+
+namespace {
+
+class Fliers : public Arena {
+protected:
+    bool has_burst() const { return monster->s.modelindex == 0 && monster->solid == SOLIDITY_NONE; }
+};
+
+TEST_F(Fliers, AFlyerFiresFromEachWingInTurnWhileItBacksOffAtTheEasiestSkill)
+{
+    stage("monster_flyer_normal", {.skill = 0, .height = 80, .unseen = true});
+    provoke();
+    monster->monster.attack(monster);
+    run_frames(17);
+    EXPECT_EQ(flashes(), (std::vector{58, 59, 58, 59, 58, 59, 58, 59}));
+    EXPECT_NEAR(monster->s.origin.x, 380, 1);
+}
+
+TEST_F(Fliers, AKamikazesExplosionIsItsDeath)
+{
+    stage("monster_flyer_kamikaze", {.distance = 450,
+                                     .height = 60,
+                                     .keys = "item key_data_cd deathtarget goal",
+                                     .entities = "{ classname target_goal targetname goal }"});
+    ASSERT_TRUE(run_until([&] { return has_burst(); }));
+    EXPECT_EQ(count("key_data_cd"), 1);
+    run_seconds(2);
+    EXPECT_EQ(damage_taken(), 50);
+    EXPECT_TRUE(flashes().empty());
+    EXPECT_EQ(count_temp_entities(TEMP_EXPLOSION1), 1);
+    EXPECT_EQ(monster->health, 0);
+    EXPECT_EQ(level.monsters_killed, 1);
+    EXPECT_EQ(level.goals_found, 1);
+}
+
+TEST_F(Fliers, AKamikazeIgnoresPainAndExplodesWhenItsEnemyVanishes)
+{
+    stage("monster_flyer_kamikaze", {.distance = 900, .height = 60, .unseen = true});
+    provoke();
+    hurt(monster, 30);
+    EXPECT_TRUE(plays(120, 124));
+    leave(player);
+    run_frames();
+    EXPECT_TRUE(has_burst());
+}
+
+TEST_F(Fliers, OnOneMapFlyersAtOneHeightAreNamedByTheirTarget)
+{
+    const char* flyers = R"({ classname monster_flyer target low origin "0 0 -104" }
+                            { classname monster_flyer target high origin "0 0 104" })";
+    start(flyers, "jail5");
+    EXPECT_TRUE(named("low"));
+    EXPECT_FALSE(named("high"));
+    start(flyers, "jail4");
+    EXPECT_FALSE(named("low"));
+}
+
+TEST_F(Fliers, AFloatersZapAndSmashPullTheirVictimIn)
+{
+    for (int round = 0; round < 8; ++round) {
+        stage("monster_floater", {.distance = 60, .unseen = true});
+        provoke();
+        monster->monster.melee(monster);
+        ASSERT_TRUE(run_until([&] { return damage_taken() > 0; }, 2));
+        EXPECT_NEAR(damage_taken(), 7.5, 2.5);
+        EXPECT_GT(player->velocity.x, 0);
+        EXPECT_EQ(count_temp_entities(TEMP_SPLASH), plays(70, 103) ? 1 : 0);
+    }
+}
+
+TEST_F(Fliers, ADeadHoverBurstsOnTheGroundOrAfterFifteenSeconds)
+{
+    stage("monster_hover", {.height = 500, .unseen = true});
+    slay();
+    ASSERT_TRUE(run_until([&] { return has_burst(); }, 4));
+    EXPECT_NEAR(monster->s.origin.z, 24, 1);
+
+    stage("monster_hover", {.height = 500, .unseen = true});
+    set("sv_gravity", "0");
+    slay();
+    run_seconds(16); // its death takes 1.2 s
+    EXPECT_FALSE(has_burst());
+    run_frames(4);
+    EXPECT_TRUE(has_burst());
+}
+
+} // namespace
