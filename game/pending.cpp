@@ -1,12 +1,6 @@
 // Do-nothing bodies for the functions that are called but have yet to be written. This file only shrinks.
 // clang-format off
 
-#include "game/core/save.h"
-void WriteGame(const char*, Bool32) {}
-void ReadGame(const char*) {}
-void WriteLevel(const char*) {}
-void ReadLevel(const char*) {}
-
 #include "game/monsters/boss_statue.h"
 void SP_monster_boss3_stand(GameEntity*) {}
 

@@ -26,6 +26,12 @@ constexpr float SETTLE_DELAY = 0.2F; // seconds: whatever an item may stand on i
 
 std::bitset<ITEM_COUNT> kept_in_coop;
 
+void note_if_kept_in_coop(const ItemDef* item)
+{
+    if (coop && (item->item_flags & ITEMFLAG_STAY_COOP))
+        kept_in_coop[index_of(item)] = true;
+}
+
 void hide(GameEntity* ent)
 {
     ent->svflags |= SVFLAG_NOCLIENT;
@@ -185,8 +191,7 @@ void SpawnItem(GameEntity* ent, const ItemDef* item)
 
     if (coop && is_power_cube(ent))
         number_power_cube(ent);
-    if (coop && (item->item_flags & ITEMFLAG_STAY_COOP))
-        kept_in_coop[index_of(item)] = true;
+    note_if_kept_in_coop(item);
 
     ent->item = item;
     ent->s.effects = item->world_effects;
@@ -251,4 +256,18 @@ bool can_be_dropped(const ItemDef* item)
 void allow_all_drops()
 {
     kept_in_coop.reset();
+}
+
+void recall_coop_items()
+{
+    for (const GameEntity* ent : all_entities()) {
+        if (ent->item && ent->placed_item)
+            note_if_kept_in_coop(ent->item);
+    }
+    for (const ClientRecord& client : std::span(game.client_records, game.maxclients)) {
+        for (const ItemDef& item : itemlist) {
+            if ((item.item_flags & ITEMFLAG_KEY) && client.pers.inventory[index_of(&item)] > 0)
+                note_if_kept_in_coop(&item);
+        }
+    }
 }

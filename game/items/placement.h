@@ -43,3 +43,7 @@ void Drop_General(GameEntity* player, const ItemDef* item);
 // Whether the item has a drop callback that coop has not taken away. Only a new game gives those back.
 bool can_be_dropped(const ItemDef* item);
 void allow_all_drops();
+
+// For a level that has been loaded: its items and the keys from earlier maps cannot be dropped in coop
+// either.
+void recall_coop_items();

@@ -12,6 +12,8 @@
 #include "game/player/menu.h"
 #include "game/world/turret.h"
 
+#include <algorithm>
+
 namespace {
 
 void lose_hook(ClientRecord* client)
@@ -46,6 +48,59 @@ void detach(GameEntity* player, const GameEntity* ent)
     } else if (ent == client->chasecambody) {
         forget_body_double(client);
     }
+}
+
+void forget_entities(ClientRecord* client)
+{
+    client->chasedplayer = client->guidedmissile = client->chasecament = client->chasecambody = nullptr;
+    client->iceblock = client->flashlight = client->turret = client->grapple = nullptr;
+    client->chasecamon = false;
+    client->turretstate = TURRET_NONE;
+}
+
+bool is_ordinary_entity(const GameEntity* ent)
+{
+    return exists(ent) && slot_of(ent) >= reserved_slots(game.maxclients);
+}
+
+bool is_body_double(const GameEntity* ent)
+{
+    return is_ordinary_entity(ent) && is_class(ent, "noclass") && !ent->owner && !ent->think;
+}
+
+// Whether the player's record and the level tell the same story.
+bool holds_only_its_own(const GameEntity* player)
+{
+    const ClientRecord* client = player->client;
+    const auto held = {client->guidedmissile, client->chasecament, client->iceblock,
+                       client->flashlight,    client->turret,      client->grapple};
+    for (const GameEntity* ent : held) {
+        if (ent && (!is_ordinary_entity(ent) || ent->owner != player || std::ranges::count(held, ent) > 1))
+            return false;
+    }
+    return (!client->chasecambody || is_body_double(client->chasecambody)) &&
+           (!client->chasedplayer || is_player(client->chasedplayer)) &&
+           (!client->chasecamon || client->chasecament) && (!client->turretstate || client->turret);
+}
+
+int count_holders(const GameEntity* ent, GameEntity* ClientRecord::*hold)
+{
+    int holders = 0;
+    for (const GameEntity* player : active_players())
+        holders += player->client->*hold == ent;
+    return holders;
+}
+
+bool is_left_behind(const GameEntity* ent)
+{
+    if (is_class(ent, "chasecam"))
+        return count_holders(ent, &ClientRecord::chasecament) == 0;
+    if (is_class(ent, "flashlight"))
+        return count_holders(ent, &ClientRecord::flashlight) == 0;
+    if (is_grapple_hook(ent))
+        return count_holders(ent, &ClientRecord::grapple) == 0;
+    return is_body_double(ent) && ent->s.modelindex == MODELINDEX_PLAYER &&
+           count_holders(ent, &ClientRecord::chasecambody) == 0;
 }
 
 } // namespace
@@ -92,12 +147,19 @@ void forget_attachments()
 {
     for (GameEntity* player : active_players()) {
         PMenu_Close(player);
+        forget_entities(player->client);
+    }
+}
 
-        ClientRecord* client = player->client;
-        client->chasedplayer = client->guidedmissile = client->chasecament = client->chasecambody = nullptr;
-        client->iceblock = client->flashlight = client->turret = client->grapple = nullptr;
-        client->chasecamon = false;
-        client->turretstate = TURRET_NONE;
+void match_attachments()
+{
+    for (const GameEntity& player : std::span(g_edicts + 1, game.maxclients)) {
+        if (!player.inuse || !holds_only_its_own(&player))
+            forget_entities(player.client);
+    }
+    for (GameEntity* ent : all_entities()) {
+        if (is_left_behind(ent))
+            G_FreeEdict(ent);
     }
 }
 

@@ -18,5 +18,9 @@ void release_attachments(GameEntity* player);
 // For a map that is being thrown away: the players forget its entities without touching them.
 void forget_attachments();
 
+// For a level that has been loaded: a player keeps only what is there and is its own, and what was left
+// behind by a player who is not in the level goes.
+void match_attachments();
+
 // Frees the pain daemons that are at work on the player.
 void RemoveAttackingPainDaemons(GameEntity* player);

@@ -4,6 +4,8 @@
 #include "game/core/text.h"
 #include "game/records/globals.h"
 
+#include <cmath>
+
 namespace {
 
 // A letter for every frame: "a" is dark, "m" normal and "z" twice as bright.
@@ -63,7 +65,8 @@ void obey_command()
 // No minutes at all means for ever.
 bool has_lasted(const Cvar& minutes)
 {
-    return minutes.value() > 0 && level.level_time >= nightmareToggleTime + minutes.value() * SECONDS_PER_MINUTE;
+    return minutes.value() > 0 &&
+           level.level_time >= nightmareToggleTime + minutes.value() * SECONDS_PER_MINUTE;
 }
 
 } // namespace
@@ -82,4 +85,16 @@ void nightmareCheckRules()
         nightmareModeSetup(DAY);
     else if (nightmareModeState == DAY && may_be_dark && has_lasted(lighttime))
         nightmareModeSetup(NIGHT);
+}
+
+void resume_night_and_day()
+{
+    const float night = nighttime.value() * SECONDS_PER_MINUTE;
+    const float day = lighttime.value() * SECONDS_PER_MINUTE;
+    const float since_dusk =
+        night > 0 && day > 0 ? std::fmod(level.level_time, night + day) : level.level_time;
+    const bool has_dawned = night > 0 && since_dusk >= night;
+
+    nightmareModeSetup(nightmare.value() > 0 && !has_dawned ? NIGHT : DAY);
+    nightmareToggleTime -= has_dawned ? since_dusk - night : since_dusk;
 }

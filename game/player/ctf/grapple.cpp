@@ -160,3 +160,8 @@ void CTFPlayerResetGrapple(GameEntity* player)
     if (GameEntity* hook = player->client->grapple)
         CTFResetGrapple(hook);
 }
+
+bool is_grapple_hook(const GameEntity* ent)
+{
+    return ent->touch == CTFGrappleTouch;
+}

@@ -11,3 +11,5 @@ void CTFGrappleFire(GameEntity* player, Vec3 offset, int damage, std::uint32_t e
 void CTFGrapplePull(GameEntity* hook);
 
 void CTFPlayerResetGrapple(GameEntity* player);
+
+bool is_grapple_hook(const GameEntity* ent);

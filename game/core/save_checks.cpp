@@ -1,0 +1,211 @@
+#include "game/core/save_checks.h"
+
+#include "game/core/entities.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr float LARGEST_FLOAT = 1e9F;        // as from a map: the product of two is still a number
+constexpr int LARGEST_COUNTER = 100'000'000; // leaves room to add and to multiply by a little
+
+void tame(float& value)
+{
+    value = std::isnan(value) ? 0 : std::clamp(value, -LARGEST_FLOAT, LARGEST_FLOAT);
+}
+
+void tame(std::int32_t& counter)
+{
+    counter = std::clamp(counter, -LARGEST_COUNTER, LARGEST_COUNTER);
+}
+
+void tame(Vec3& v)
+{
+    for (float* value : {&v.x, &v.y, &v.z})
+        tame(*value);
+}
+
+template <std::size_t COUNT>
+void tame(std::array<float, COUNT>& values)
+{
+    for (float& value : values)
+        tame(value);
+}
+
+void tame_all(auto&... values)
+{
+    (tame(values), ...);
+}
+
+void require_range(SaveReader& file, const char* field, int value, int lowest, int highest)
+{
+    if (value < lowest || value > highest)
+        file.refuse("a number is out of range", field);
+}
+
+void require_terminated(SaveReader& file, const char* field, std::span<const char> text)
+{
+    if (!std::memchr(text.data(), '\0', text.size()))
+        file.refuse("a text is not terminated", field);
+}
+
+void check_persistent(SaveReader& file, ClientPersistent& pers)
+{
+    require_terminated(file, "userinfo", pers.userinfo);
+    require_terminated(file, "playername", pers.playername);
+    require_range(file, "selecteditem", pers.selecteditem, NO_SELECTION, ITEM_COUNT - 1);
+    require_range(file, "hudmode", pers.hudmode, HUDMODE_AMMOPANEL, HUDMODE_MINIMAL);
+    require_range(file, "scannermode", pers.scannermode, SCANNERMODE_LIFE, SCANNERMODE_CTF);
+
+    for (int index = 0; index < MAX_ITEMS; ++index)
+        pers.inventory[index] = index < ITEM_COUNT ? std::max(pers.inventory[index], 0) : 0;
+    tame_all(pers.keptscore, pers.helpstamp, pers.helpbeeps, pers.scannerdrain);
+}
+
+void tame_numbers(PlayerState& ps)
+{
+    tame_all(ps.viewangles, ps.viewoffset, ps.kick_angles, ps.gunangles, ps.gunoffset, ps.gunframe, ps.blend,
+             ps.fov);
+}
+
+void tame_numbers(ClientRespawn& resp)
+{
+    tame_all(resp.joinframe, resp.fragscore, resp.lastcmdangles, resp.carrierhurttime, resp.flagreturntime,
+             resp.flagpickuptime, resp.carrierfragtime, resp.classinvpage);
+}
+
+void tame_numbers(ClientRecord& c)
+{
+    tame_numbers(c.ps);
+    tame_numbers(c.resp);
+    tame_all(c.dmgarmor, c.dmgpowerarmor, c.dmgblood, c.dmgknockback, c.dmgorigin, c.deathyaw,
+             c.viewkickangles, c.viewkickorigin, c.dmgroll, c.dmgpitch, c.dmgkicktime, c.landkicktime,
+             c.landkickvalue, c.dmgalpha, c.pickupalpha, c.dmgcolor, c.aimangles, c.bobphase,
+             c.prevviewangles, c.prevvelocity, c.drowntime, c.burstcount, c.animlast, c.quadend, c.invulend,
+             c.breatherend, c.enviroend, c.grenadetimer, c.silencedshots, c.pickupshowuntil,
+             c.chatlockeduntil, c.chattimes, c.respawnstamp, c.steroidsend, c.cloakend, c.beansend,
+             c.gogglesend, c.paindaemonend, c.speedfactor, c.powerfactor, c.resistfactor, c.jumpfactor,
+             c.knockbackfactor, c.grapplereleasetime, c.regentime, c.techsoundtime, c.techmsgtime,
+             c.jetfuelend, c.jetnextthrust, c.chasecammaxdist, c.flashalpha, c.flashfade);
+}
+
+void tame_numbers(MoverInfo& m)
+{
+    tame_all(m.start_pos, m.start_ang, m.end_pos, m.end_ang, m.accel, m.speed, m.decel, m.distance, m.wait,
+             m.heading, m.cur_speed, m.cruise_speed, m.speed_after, m.dist_left, m.brake_dist);
+}
+
+void tame_numbers(MonsterInfo& m)
+{
+    tame_all(m.move_scale, m.pause_until, m.next_attack_time, m.chase_point, m.search_started, m.trail_stamp,
+             m.last_seen_at, m.next_idle_time, m.power_armor_energy, m.heal_attempts, m.standing_height,
+             m.duck_ready_time, m.duck_end_time, m.blind_fire_wait, m.blind_fire_point, m.quad_until_frame,
+             m.invulnerable_until_frame, m.double_until_frame);
+}
+
+// The whole numbers that a map can set stay as they are: the game has to bear any value of theirs.
+void tame_numbers(GameEntity& e)
+{
+    tame_numbers(e.mover);
+    tame_numbers(e.monster);
+    tame_all(e.s.origin, e.s.angles, e.s.old_origin, e.s.frame, e.linkcount, e.mins, e.maxs, e.absmin,
+             e.absmax, e.size, e.freed_time, e.time_mark, e.speed, e.accel, e.decel, e.movedir, e.pos_start,
+             e.pos_end, e.velocity, e.angular_velocity, e.air_until, e.gravity_scale, e.turn_speed,
+             e.goal_yaw, e.think_time, e.next_touch_time, e.next_pain_time, e.next_hurt_time,
+             e.next_fly_sound_time, e.effect_time, e.gib_limit, e.armor_flash_until, e.eye_height,
+             e.splash_dmg, e.splash_radius, e.volume, e.attenuation, e.wait, e.delay, e.random, e.noise_time,
+             e.move_origin, e.move_angles, e.brightness, e.spawn_origin, e.spawn_angles, e.host_angles,
+             e.host_origin, e.cam_distance, e.burn_until, e.thaw_time, e.fuse_time);
+}
+
+// The AI calls these without asking, on whatever has an animation.
+bool lacks_monster_callbacks(const MonsterInfo& monster)
+{
+    return monster.currentmove && !(monster.stand && monster.run && monster.checkattack);
+}
+
+bool runs_in_a_circle(const GameEntity* ent, GameEntity* GameEntity::*next)
+{
+    for (int steps = 0; ent && steps <= globals.num_edicts; ++steps)
+        ent = ent->*next;
+    return ent != nullptr;
+}
+
+} // namespace
+
+void check_game(SaveReader& file, GameRecord& loaded)
+{
+    require_terminated(file, "help_text1", loaded.help_text1);
+    require_terminated(file, "help_text2", loaded.help_text2);
+    require_terminated(file, "spawn_target", loaded.spawn_target);
+
+    // The engine will bring a client for any of its own slots.
+    require_range(file, "maxclients", loaded.maxclients, game.maxclients, MAX_CLIENTS);
+    require_range(file, "maxentities", loaded.maxentities, reserved_slots(loaded.maxclients),
+                  MAX_ENTITY_SLOTS);
+    require_range(file, "item_count", loaded.item_count, game.item_count, game.item_count);
+    tame(loaded.help_changes);
+}
+
+void check_client(SaveReader& file, ClientRecord& client)
+{
+    check_persistent(file, client.pers);
+    check_persistent(file, client.resp.coopkept);
+    require_range(file, "pm_type", client.ps.pmove.pm_type, PMTYPE_NORMAL, PMTYPE_FROZEN);
+    require_range(file, "teamnum", client.resp.teamnum, TEAM_UNSET, TEAM_BLUE);
+    require_range(file, "ammoslot", client.ammoslot, 0, ITEM_COUNT - 1);
+    require_range(file, "ammo2slot", client.ammo2slot, 0, ITEM_COUNT - 1);
+    require_range(file, "weapstate", client.weapstate, WEAPSTATE_READY, WEAPSTATE_FIRING);
+    require_range(file, "chathead", client.chathead, 0, static_cast<int>(client.chattimes.size()) - 1);
+    tame_numbers(client);
+}
+
+void check_level(SaveReader& file, LevelRecord& loaded)
+{
+    require_terminated(file, "display_name", loaded.display_name);
+    require_terminated(file, "current_map", loaded.current_map);
+    require_terminated(file, "nextmap", loaded.nextmap);
+    require_range(file, "body_queue_next", loaded.body_queue_next, 0, BODY_QUEUE_SIZE - 1);
+    require_range(file, "frame_number", loaded.frame_number, 0, LARGEST_COUNTER);
+
+    // It goes between quotes in the command that restarts the map.
+    if (std::strpbrk(loaded.current_map, "\"\r\n"))
+        file.refuse("a name is no map's", "current_map");
+
+    tame_all(loaded.level_time, loaded.intermission_start, loaded.intermission_pos, loaded.intermission_view,
+             loaded.sight_entity_frame, loaded.sound_entity_frame, loaded.sound2_entity_frame,
+             loaded.secrets_total, loaded.secrets_found, loaded.goals_total, loaded.goals_found,
+             loaded.monsters_total, loaded.monsters_killed, loaded.cubes_taken);
+}
+
+void check_entity(SaveReader& file, GameEntity& ent)
+{
+    if (!ent.inuse)
+        file.refuse("an entity is not in use");
+    require_range(file, "number", ent.s.number, 0, game.maxentities - 1);
+    require_range(file, "solid", ent.solid, SOLIDITY_NONE, SOLIDITY_BRUSH);
+    require_range(file, "movetype", ent.movetype, MOVE_NONE, MOVE_HOMING);
+    require_range(file, "water_depth", ent.water_depth, DEPTH_DRY, DEPTH_HEAD);
+    require_range(file, "power_armor_kind", ent.monster.power_armor_kind, POWERARMOR_NONE, POWERARMOR_SHIELD);
+
+    // The engine looks a brush's shape up by it.
+    if (ent.solid == SOLIDITY_BRUSH)
+        require_range(file, "modelindex", ent.s.modelindex, 0, CONFIG_RANGE - 1);
+    if (lacks_monster_callbacks(ent.monster))
+        file.refuse("a monster lacks its callbacks");
+    tame_numbers(ent);
+}
+
+void check_entities_together(SaveReader& file)
+{
+    for (int slot = 0; slot < reserved_slots(game.maxclients); ++slot) {
+        if (!g_edicts[slot].inuse && !is_player(&g_edicts[slot]))
+            file.refuse("the world or its body queue is missing");
+    }
+    for (const GameEntity* ent : all_entities()) {
+        if (runs_in_a_circle(ent, &GameEntity::teamchain) ||
+            (ent->item && runs_in_a_circle(ent->teammaster, &GameEntity::chain)))
+            file.refuse("a team runs in a circle");
+    }
+}

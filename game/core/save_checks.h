@@ -1,0 +1,16 @@
+// What a loaded record must be like before the game may run on it. A file can hold anything: what the game
+// would index with or follow is refused, and a number that it would only compute with is brought into range.
+#pragma once
+
+#include "game/core/save_file.h"
+#include "game/records/globals.h"
+
+// Against the game that InitGame has set up.
+void check_game(SaveReader& file, GameRecord& loaded);
+
+void check_client(SaveReader& file, ClientRecord& client);
+void check_level(SaveReader& file, LevelRecord& loaded);
+void check_entity(SaveReader& file, GameEntity& ent);
+
+// Once all of them are in their slots.
+void check_entities_together(SaveReader& file);
