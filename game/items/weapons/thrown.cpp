@@ -73,6 +73,7 @@ void begin_throw(GameEntity* player, bool has_one)
     }
     player->client->weapstate = WEAPSTATE_FIRING;
     player->client->grenadetimer = 0;
+    player->client->grenadeexploded = false; // mounting a turret may have cut the last throw short
     set_gun_frame(player, FRAME_THROW_FIRST);
 }
 
