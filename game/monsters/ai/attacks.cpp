@@ -35,6 +35,13 @@ std::optional<Aim> aim_at_enemy(const GameEntity* self, int flash, float lead)
     return aim_from(muzzle_point(self, flash), eye_position(self->enemy) + self->enemy->velocity * lead);
 }
 
+Aim aim_sweeping(const GameEntity* self, int flash, float degrees)
+{
+    const Vec3 start = muzzle_point(self, flash);
+    const float pitch = has_enemy(self) ? vectoangles(eye_position(self->enemy) - start)[PITCH] : 0;
+    return {start, forward_of({pitch, self->s.angles[YAW] + degrees, 0})};
+}
+
 void fire_bullet_at_enemy(GameEntity* self, int flash, const BulletShot& shot, float lead)
 {
     if (const auto aim = aim_at_enemy(self, flash, lead))

@@ -1,5 +1,5 @@
 // The steps that the families' attacks share: aiming, blows, bursts, blind fire.
-// Without an enemy none of them aims, fires or strikes.
+// Without an enemy none of them fires or strikes.
 #pragma once
 
 #include "game/monsters/ai/weapons.h"
@@ -21,7 +21,11 @@ Aim aim_from(Vec3 start, Vec3 target);
 // From the muzzle of that flash to where the enemy's eye will be in so many seconds.
 std::optional<Aim> aim_at_enemy(const GameEntity* self, int flash, float lead = 0);
 
-// That aim and the shot in one.
+// For a gun that sweeps: so many degrees to the left of its facing, and at the pitch of the enemy's eye.
+// This one aims without an enemy too: level.
+Aim aim_sweeping(const GameEntity* self, int flash, float degrees);
+
+// The aim at the enemy and the shot in one.
 void fire_bullet_at_enemy(GameEntity* self, int flash, const BulletShot& shot, float lead = 0);
 void fire_bolt_at_enemy(GameEntity* self, int flash, Missile bolt, std::uint32_t effect);
 

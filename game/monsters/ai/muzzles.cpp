@@ -77,7 +77,12 @@ Vec3 point_on(const GameEntity* self, Vec3 offset)
     return G_ProjectSource(self->s.origin, offset, AngleVectors(self->s.angles));
 }
 
+Vec3 muzzle_offset(int flash)
+{
+    return flash >= 0 && flash < FLASH_COUNT ? monster_flash_offset[flash] : Vec3{};
+}
+
 Vec3 muzzle_point(const GameEntity* self, int flash)
 {
-    return point_on(self, flash >= 0 && flash < FLASH_COUNT ? monster_flash_offset[flash] : Vec3{});
+    return point_on(self, muzzle_offset(flash));
 }

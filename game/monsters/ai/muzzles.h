@@ -42,5 +42,7 @@ constexpr int MUZZLES_SOLDIER_MACHINEGUN[SOLDIER_POSES] = {43, 44, 85, 88, 91, 9
 // The point that lies so far forward of the monster's origin, to its right and above it.
 Vec3 point_on(const GameEntity* self, Vec3 offset);
 
-// Where the shot of that flash starts. A number that is no flash gives the origin.
+// Where the shot of that flash starts: as such an offset, and in the world. A number that is no flash gives
+// the origin.
+Vec3 muzzle_offset(int flash);
 Vec3 muzzle_point(const GameEntity* self, int flash);
