@@ -136,11 +136,21 @@ void boss2_reattack_mg(GameEntity* self)
     play_move(self, again ? saved<boss2_move_attack_mg> : saved<boss2_move_attack_post_mg>);
 }
 
-// One gun trails a moving enemy and the other leads it.
-void Boss2MachineGun(GameEntity* self)
+void boss2_firebullet_left(GameEntity* self)
 {
     fire_bullet_at_enemy(self, MUZZLE_BOSS2_LEFT_GUN, BULLET, TRAILING);
+}
+
+// This gun leads a moving enemy by as much as the other trails it.
+void boss2_firebullet_right(GameEntity* self)
+{
     fire_bullet_at_enemy(self, MUZZLE_BOSS2_RIGHT_GUN, BULLET, -TRAILING);
+}
+
+void Boss2MachineGun(GameEntity* self)
+{
+    boss2_firebullet_left(self);
+    boss2_firebullet_right(self);
 }
 
 Vec3 fanned_out(const GameEntity* self, Vec3 start, const Tube& tube)
