@@ -64,7 +64,9 @@ void CopyToBodyQue(GameEntity* player)
     body->solid = player->solid;
     body->clipmask = player->clipmask;
     body->owner = player->owner;
-    body->movetype = player->movetype;
+    // The intermission also respawns a living player without health, and physics cannot move a body that
+    // walks.
+    body->movetype = player->dead_state == DEADSTATE_ALIVE ? MOVE_TOSS : player->movetype;
     body->gib_limit = player->gib_limit;
     body->groundentity = player->groundentity;
     body->mass = player->mass;

@@ -1,5 +1,7 @@
 // Seeing from elsewhere: behind another player, behind oneself, or behind a missile.
 #include "game/items/projectiles/guided_missile.h"
+#include "game/items/projectiles/ice.h"
+#include "game/player/flashlight.h"
 #include "tests/player/match.h"
 
 namespace {
@@ -14,6 +16,15 @@ public:
             fire_guidedrocket(player, {40, 0, 40}, {1, 0, 0}, {.damage = 100, .speed = 400});
         });
         return player->client->guidedmissile;
+    }
+
+    void take_hook_light_and_ice(GameEntity* player)
+    {
+        command(player, "hook");
+        server().call([&] {
+            Use_Flashlight(player, item_def(ITEMID_FLASHLIGHT));
+            CreateIce(player);
+        });
     }
 
     static bool has_own_view(const GameEntity* player)
@@ -170,17 +181,73 @@ TEST_F(Camera, SharesItsDoubleWithAMissileAndAllThreeGoWithThePlayer)
     }
 }
 
+TEST_F(Camera, NothingThatAPlayerHeldIsLeftBehind)
+{
+    const std::function<void(GameEntity*)> endings[] = {
+        [&](GameEntity* player) { kill_and_respawn(player); },
+        [&](GameEntity* player) { leave(player); },
+        [&](GameEntity* player) { change_userinfo(player, "\\spectator\\1"); },
+        [&](GameEntity* player) { command(player, "team red"); },
+    };
+    set("ctf", "1");
+    set("offhandgrapple", "1");
+    set("dmflags", "524288"); // no techs but the one that is carried
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings);
+        start_deathmatch(R"(
+            model 1  -8 -4 -4  40 4 4
+            { classname info_player_deathmatch origin "0 -1000 24" }
+            { classname item_flag_team1 origin "-1000 0 24" }
+            { classname item_flag_team2 origin "-1000 1000 24" }
+            { classname info_notnull targetname muzzle origin "560 0 40" }
+            { classname turret_base model *1 origin "500 0 20" team t }
+            { classname turret_breach model *1 origin "500 0 40" team t target muzzle }
+        )");
+        GameEntity* ada = join("Ada");
+        command(ada, "team blue");
+        run_seconds(5);
+        place(ada, {-1000, 0, STANDING_Z});
+        run_frames();
+        place(ada, {468, 0, STANDING_Z});
+        run_frames(2);
+
+        ClientRecord& held = *ada->client;
+        const GameEntity* turret = find("turret_breach");
+        ASSERT_EQ(held.turret, turret);
+        ASSERT_EQ(held.pers.inventory[ITEMID_RED_FLAG], 1);
+        held.pers.inventory[ITEMID_AUTODOC] = 1;
+        command(ada, "chasecam");
+        steer_missile(ada);
+        take_hook_light_and_ice(ada);
+        const GameEntity* const things[] = {held.chasecament, held.chasecambody, held.guidedmissile,
+                                            held.grapple,     held.flashlight,   held.iceblock};
+        std::vector<std::string> kinds;
+        for (const GameEntity* thing : things) {
+            ASSERT_TRUE(exists(thing));
+            kinds.emplace_back(thing->classname);
+        }
+
+        end(ada);
+        run_seconds(3);
+        // A freed slot may hold something else by now.
+        for (std::size_t index = 0; index < kinds.size(); ++index)
+            EXPECT_FALSE(things[index]->inuse && is_class(things[index], kinds[index])) << kinds[index];
+        EXPECT_EQ(turret->owner, nullptr);
+        EXPECT_EQ(count("item_flag_team1"), 2) << "the hidden one at its base, and the dropped one";
+        EXPECT_EQ(count(item_def(ITEMID_AUTODOC)->spawn_classname), 1);
+    }
+}
+
 TEST_F(Camera, WhatSomethingElseFreesIsForgotten)
 {
+    set("offhandgrapple", "1");
     start_deathmatch();
     GameEntity* ada = join("Ada");
     command(ada, "chasecam");
     run_frames();
-    ClientRecord& held = *ada->client;
-    held.iceblock = G_Spawn();
-    held.flashlight = G_Spawn();
-    held.grapple = G_Spawn();
+    take_hook_light_and_ice(ada);
 
+    ClientRecord& held = *ada->client;
     for (GameEntity** thing :
          {&held.iceblock, &held.flashlight, &held.chasecambody, &held.chasecament, &held.grapple}) {
         ASSERT_NE(*thing, nullptr);

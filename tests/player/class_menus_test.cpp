@@ -66,6 +66,18 @@ TEST_F(ClassMenus, APlayerChoosesAClassAndJoinsWithIt)
     }
 }
 
+TEST_F(ClassMenus, MonstersNoticeAPlayerWhoJoinsAfterWatchingAMapEnd)
+{
+    start_with(TWO_CLASSES, "coop");
+    join("Ada");
+    execute("gamemap next");
+    run_frames(2);
+    GameEntity* ada = entity(1);
+    choose(ada, {"Join Game"});
+    EXPECT_EQ(ada->solid, SOLIDITY_BOX);
+    EXPECT_FALSE(ada->flags & ENTFLAG_NOTARGET);
+}
+
 TEST_F(ClassMenus, ASpectatorDoesNotJoinWithoutThePassword)
 {
     set("password", "secret");

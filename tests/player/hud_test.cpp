@@ -31,6 +31,28 @@ TEST_F(Hud, TheAmmunitionPanelMarksBothKindsThatTheWeaponSpends)
     }
 }
 
+TEST_F(Hud, TheAmmunitionPanelGivesWayToTheTeamScoreboard)
+{
+    set("deathmatch", "1");
+    set("ctf", "1");
+    start(R"({ classname item_flag_team1 origin "1500 0 24" }
+             { classname item_flag_team2 origin "-1500 0 24" }
+             { classname info_player_deathmatch origin "0 0 24" })");
+    GameEntity* ada = join("Ada");
+    command(ada, "team red");
+    ada->client->pers.inventory[ITEMID_ROCKETS] = 9;
+    run_frames();
+    command(ada, "score");
+    run_frames();
+    EXPECT_EQ(stat(ada, STAT_REDCAPS), 0);
+    EXPECT_EQ(stat(ada, STAT_AMMOPANEL), 0);
+
+    command(ada, "score");
+    run_frames();
+    EXPECT_EQ(stat(ada, STAT_ROCKETS), 9);
+    EXPECT_EQ(stat(ada, STAT_AMMOPANEL), 1);
+}
+
 TEST_F(Hud, PowerArmorTakesTurnsWithBodyArmorAndGoesOffWithoutCells)
 {
     start();
@@ -177,6 +199,16 @@ TEST_F(IntermissionView, RespawnsTheDeadFirst)
     EXPECT_EQ(ada->health, 100);
     EXPECT_EQ(ada->s.origin, (Vec3{64, 0, 24}));
     EXPECT_EQ(ada->client->ps.pmove.pm_type, PMTYPE_FROZEN);
+}
+
+TEST_F(IntermissionView, SurvivesALivingPlayerWithoutHealth)
+{
+    set("deathmatch", "1");
+    write_file("default.class", "{\nhealth 0\n}\n");
+    start("{ classname target_changelevel map next }");
+    join("Ada");
+    BeginIntermission(find("target_changelevel"));
+    EXPECT_EQ(fatal_error([&] { run_frames(2); }), "");
 }
 
 } // namespace

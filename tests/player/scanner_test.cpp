@@ -75,6 +75,29 @@ TEST_F(Scanner, ShowsItemsInItsSecondModeAndGoesOffAtTheThirdUse)
     EXPECT_EQ(count_sounds("misc/comp_up.wav"), 2);
 }
 
+TEST_F(Scanner, ShowsFlagsAndTheirCarriersInItsThirdMode)
+{
+    set("deathmatch", "1");
+    set("ctf", "1");
+    set("dmflags", std::to_string(0x80000)); // no techs
+    start(R"({ classname item_flag_team1 origin "200 0 24" }
+             { classname item_flag_team2 origin "-1500 0 24" }
+             { classname info_player_deathmatch origin "0 1500 24" })");
+    GameEntity* ada = join("Ada");
+    GameEntity* bob = join("Bob");
+    command(ada, "team red");
+    place(ada, {0, 0, 24});
+    command(bob, "team red");
+    place(bob, {-200, 0, 24});
+    bob->client->pers.inventory[ITEMID_BLUE_FLAG] = 1;
+    ada->client->pers.inventory[ITEMID_SCANNER] = 1;
+    ada->client->pers.inventory[ITEMID_CELLS] = 9;
+    for (int use = 0; use < 3; ++use)
+        command(ada, "use Scanner");
+    EXPECT_EQ(blips(ada, "Ctf"),
+              "xv 156 yv 136 picn y xv 158 yv 138 picn d xv 156 yv 95 picn z xv 158 yv 97 picn d ");
+}
+
 TEST_F(Scanner, GivesWayToOtherScreens)
 {
     set("deathmatch", "1");

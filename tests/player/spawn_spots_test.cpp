@@ -98,4 +98,20 @@ TEST_F(Trail, HoldsTheLastEightPlacesThatWereOutOfSightOfEachOther)
     EXPECT_EQ(PlayerTrail_PickFirst(world()), nullptr);
 }
 
+TEST_F(Trail, GoesOnInItsOrderAfterALoad)
+{
+    enable_saves();
+    start("brush -2048 -8 0  2048 8 1024");
+    join_at("Ada", {100, 100, 24});
+    for (int step = 1; step <= 10; ++step) {
+        place(entity(1), {100.0F * static_cast<float>(step), step % 2 ? 100.0F : -100.0F, 24});
+        run_frames(2);
+        if (step == 5) {
+            execute("save a");
+            execute("load a");
+        }
+    }
+    EXPECT_NEAR(PlayerTrail_PickNext(G_Spawn())->s.origin.x, 300, 1);
+}
+
 } // namespace

@@ -53,7 +53,9 @@ void ClassJoinGame(GameEntity* player, const MenuEntry&)
 
     ClientRecord* client = player->client;
     PMenu_Close(player);
-    player->flags &= ~ENTFLAG_NOTARGET;
+    // A save or a change of map has copied the observer's flags, and the spawn would bring them back.
+    for (std::uint32_t* flags : {&player->flags, &client->pers.keptflags, &client->resp.coopkept.keptflags})
+        *flags &= ~ENTFLAG_NOTARGET;
     player->svflags &= ~SVFLAG_NOCLIENT;
     client->resp.teamspawned = 0;
     client->resp.hasjoined = true;
