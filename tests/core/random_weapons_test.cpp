@@ -75,6 +75,16 @@ TEST_F(RandomWeapons, DrawFromTheChoicesOfAllRecordsOfAnItem)
     EXPECT_EQ(drawn, (std::set<std::string>{"ammo_cells", "ammo_shells", "ammo_slugs"}));
 }
 
+TEST_F(RandomWeapons, ALaterFixedRecordChangesTheModeAndKeepsTheFirstChoice)
+{
+    begin_with("item_quad\nCYCLE\n2\nammo_slugs\nammo_cells\nitem_quad\nFIXED\nammo_shells\n"
+               "item_beans\nREMOVE\nitem_beans\nFIXED\nammo_rockets\n");
+    EXPECT_TRUE(contains(read_file("rw.log"), "Errors : 0\n"));
+    EXPECT_EQ(placed_for("item_quad"), "ammo_slugs");
+    EXPECT_EQ(placed_for("item_quad"), "ammo_slugs");
+    EXPECT_EQ(placed_for("item_beans"), "ammo_rockets");
+}
+
 TEST_F(RandomWeapons, UpgradeToWhatTheTakerHoldsFewestOf)
 {
     begin_with("ammo_rockets\nUPGRADE\n2\nammo_slugs\nammo_cells\n");

@@ -26,6 +26,15 @@ protected:
         begin(text);
     }
 
+    // Ada plays for the red team.
+    void begin_ctf()
+    {
+        set("ctf", "1");
+        begin_deathmatch(R"({ classname item_flag_team1 origin "-600 600 16" }
+                            { classname item_flag_team2 origin "600 -600 16" })");
+        command(ada, "team red");
+    }
+
     std::int32_t& held(ItemId id) { return ada->client->pers.inventory[id]; }
 
     static bool lies_there(const GameEntity* item)

@@ -183,6 +183,15 @@ TEST_F(DroppedItems, FlyAheadAndIgnoreTheDropperForASecond)
     EXPECT_FALSE(silencer->inuse); // never to come back
 }
 
+TEST_F(DroppedItems, ThatTheirOwnPickupFreesLeaveTheSlotUntouched)
+{
+    begin_ctf();
+    GameEntity* own_flag = Drop_Item(ada, FindItem("Red Flag"));
+    EXPECT_FALSE(touch(own_flag));
+    EXPECT_EQ(count_sounds("ctf/flagret.wav"), 1);
+    EXPECT_FALSE(own_flag->inuse || own_flag->item || own_flag->spawnflags);
+}
+
 TEST_F(DroppedItems, VanishAfterHalfAMinuteInDeathmatchOnly)
 {
     for (const bool in_deathmatch : {false, true}) {

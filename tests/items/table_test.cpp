@@ -83,4 +83,31 @@ TEST_F(ItemTable, EveryItemCanBePlacedTakenUsedAndDroppedInEveryMode)
     }
 }
 
+TEST_F(ItemTable, EveryTechCanBePlacedTakenAndDropped)
+{
+    for (const char* classname : {"item_tech1", "item_tech2", "item_tech3", "item_tech4"}) {
+        SCOPED_TRACE(classname);
+        const ItemId id = index_of(FindItemByClassname(classname));
+        begin_ctf();
+        ASSERT_TRUE(take(classname));
+        EXPECT_EQ(held(id), 1);
+        EXPECT_EQ(count(classname), 0);
+        drop(id);
+        EXPECT_EQ(held(id), 0);
+        EXPECT_TRUE(lies_there(find(classname)));
+    }
+}
+
+TEST_F(ItemTable, OnlyTheEnemysFlagIsTakenAndThatIsNotDropped)
+{
+    begin_ctf();
+    EXPECT_FALSE(touch(find("item_flag_team1")));
+    ASSERT_TRUE(touch(find("item_flag_team2")));
+    const ItemId blue_flag = index_of(FindItem("Blue Flag"));
+    drop(blue_flag);
+    EXPECT_EQ(held(blue_flag), 1);
+    EXPECT_EQ(count("item_flag_team2"), 1);
+    EXPECT_FALSE(lies_there(find("item_flag_team2")));
+}
+
 } // namespace

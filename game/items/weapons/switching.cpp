@@ -3,6 +3,7 @@
 #include "game/core/cvars.h"
 #include "game/core/entities.h"
 #include "game/items/ammo.h"
+#include "game/items/holdings.h"
 #include "game/items/placement.h"
 #include "game/items/table.h"
 #include "game/items/weapons/thrown.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float WEAPON_RESPAWN_TIME = 30; // seconds
-constexpr int ENDLESS_AMMO = 1000;
 
 // The player model draws a weapon with a pain animation.
 constexpr PlayerAnimation DRAW{62, 65};
@@ -21,15 +21,10 @@ constexpr PlayerAnimation DUCKED_DRAW{169, 172};
 constexpr ItemId FALLBACK_WEAPONS[] = {ITEMID_RAILGUN,    ITEMID_HYPERBLASTER,  ITEMID_CHAINGUN,
                                        ITEMID_MACHINEGUN, ITEMID_SUPER_SHOTGUN, ITEMID_SHOTGUN};
 
-std::int32_t& count_held(GameEntity* player, const ItemDef* item)
-{
-    return player->client->pers.inventory[index_of(item)];
-}
-
 void give_ammo(GameEntity* player, const ItemDef* ammo)
 {
     if (ammo)
-        Add_Ammo(player, ammo, dmflag(DMFLAG_INFINITE_AMMO) ? ENDLESS_AMMO : ammo->amount);
+        Add_Ammo(player, ammo, dmflag(DMFLAG_INFINITE_AMMO) ? INFINITE_AMMO_AMOUNT : ammo->amount);
 }
 
 void keep_for_others(GameEntity* ent)
@@ -86,16 +81,15 @@ void begin_raising(GameEntity* player, const ItemDef* weapon)
 bool Pickup_Weapon(GameEntity* ent, GameEntity* player)
 {
     const ItemDef* weapon = ent->item;
-    const bool was_dropped = ent->spawnflags & (ITEMSPAWN_DROPPED | ITEMSPAWN_DROPPED_BY_PLAYER);
-    if ((dmflag(DMFLAG_WEAPONS_STAY) || coop) && count_held(player, weapon) != 0 && !was_dropped)
+    if ((dmflag(DMFLAG_WEAPONS_STAY) || coop) && count_held(player, weapon) != 0 && !is_dropped(ent))
         return false;
 
-    ++count_held(player, weapon);
+    add_up_to(count_held(player, weapon), 1);
     if (!(ent->spawnflags & ITEMSPAWN_DROPPED)) {
         give_ammo(player, ammo_of(weapon));
         give_ammo(player, ammo2_of(weapon));
     }
-    if (!was_dropped)
+    if (!is_dropped(ent))
         keep_for_others(ent);
 
     const ItemDef* current = player->client->pers.weapon;
@@ -121,7 +115,7 @@ void Drop_Weapon(GameEntity* player, const ItemDef* item)
         return;
     }
     Drop_Item(player, item);
-    --count_held(player, item);
+    add_up_to(count_held(player, item), -1);
 }
 
 bool has_ammo_to_select(GameEntity* player, const ItemDef* weapon)
