@@ -7,6 +7,7 @@
 #include "game/core/info_string.h"
 #include "game/core/ip_filter.h"
 #include "game/core/messages.h"
+#include "game/items/projectiles/impact.h"
 #include "game/player/attachments.h"
 #include "game/player/chase.h"
 #include "game/player/classes/class_table.h"
@@ -186,6 +187,7 @@ void ClientDisconnect(GameEntity* player)
     if (player->inuse)
         release_attachments(player);
     show_player_flash(player, FLASH_LOGOUT);
+    disown_projectiles(player);
     vacate_slot(player);
     update_chasers(player);
 

@@ -22,6 +22,22 @@ public:
         ada = join("Ada", "\\hand\\2");
     }
 
+    // Capture the flag, in which everybody is put on a team on joining.
+    void enter_as_red()
+    {
+        set("ctf", "1");
+        enter(R"(
+            { classname info_player_deathmatch origin "-1500 1500 24" }
+            { classname info_player_deathmatch origin "-1200 1500 24" }
+            { classname info_player_deathmatch origin "1200 1500 24" }
+            { classname info_player_deathmatch origin "1500 1500 24" }
+        )",
+              DMFLAG_FORCE_JOIN);
+        ada->client->resp.teamnum = TEAM_RED;
+        place(ada, {0, 0, STANDING_Z});
+        face(ada, {});
+    }
+
     std::int32_t& held(ItemId id) { return ada->client->pers.inventory[id]; }
 
     void wield(ItemId weapon)

@@ -65,7 +65,6 @@ public:
 
     static Vec3 downrange(float x, float y = 0) { return MUZZLE + Vec3{x, y, 0}; }
 
-private:
     static void note_wound(GameEntity* self, GameEntity*, float, int damage)
     {
         wounds[self].push_back({damage, meansOfDeath});

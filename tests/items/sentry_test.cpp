@@ -87,6 +87,19 @@ TEST_F(Sentries, SpareTheirOwnersTeam)
     EXPECT_EQ(turret->enemy, cy);
 }
 
+TEST_F(Sentries, SpareTheirOwnersTeamInCaptureTheFlag)
+{
+    enter_as_red();
+    deploy();
+    GameEntity* bob = join_at("Bob", beside_base(80));
+    GameEntity* cy = join_at("Cy", beside_base(-300));
+    bob->client->resp.teamnum = TEAM_RED;
+    cy->client->resp.teamnum = TEAM_BLUE;
+    ASSERT_NE(bob->solid, SOLIDITY_NONE);
+    run_frames(2);
+    EXPECT_EQ(turret->enemy, cy);
+}
+
 TEST_F(Sentries, SpareAllPlayersInCoop)
 {
     set("coop", "1");

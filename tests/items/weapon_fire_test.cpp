@@ -1,6 +1,7 @@
 // What each weapon sends off, spends and shows when its trigger is pulled.
 #include "game/core/damage.h"
 #include "tests/items/armed_scene.h"
+#include "tests/items/firing_range.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,11 @@ using testing::Le;
 
 constexpr const char* WALL_BEHIND = "brush -64 -256 0  -32 256 256";
 constexpr const char* FLOODED = "brush -512 -512 0  512 512 256 water";
+
+bool is_trip_bomb(ItemId weapon)
+{
+    return weapon == ITEMID_TRIPBOMBS || weapon == ITEMID_LASER_TRIPBOMBS;
+}
 
 class WeaponFire : public ArmedScene {
 protected:
@@ -34,13 +40,33 @@ protected:
         place(target, {100, 0, 48});
     }
 
+    // A monster that is on its guard, notes its wounds, and is too heavy for any force to shift.
+    void bring_target_to_life()
+    {
+        target->svflags |= SVFLAG_MONSTER;
+        target->enemy = ada;
+        target->movetype = MOVE_FLY;
+        target->mass = 1'000'000'000;
+        target->pain = saved<FiringRange::note_wound>;
+        FiringRange::wounds.clear();
+    }
+
+    static int lasting_entities()
+    {
+        int total = 0;
+        for (const GameEntity* ent : all_entities())
+            total +=
+                !is_class(ent, "player_noise") && !is_class(ent, "shelcase") && !is_class(ent, "bullethole");
+        return total;
+    }
+
     int damage_dealt() const { return TARGET_HEALTH - target->health; }
 
     void begin_at_range(ItemId weapon)
     {
         begin_with(weapon, WALL_BEHIND);
         raise_target();
-        if (weapon == ITEMID_TRIPBOMBS || weapon == ITEMID_LASER_TRIPBOMBS)
+        if (is_trip_bomb(weapon))
             face(ada, {0, 180, 0});
     }
 
@@ -52,90 +78,256 @@ protected:
     }
 };
 
-struct Hit {
-    int least = 0;
-    int most = 0;
-    MeansOfDeath means = mod_unknown; // left out for the projectiles that have tests of their own
+struct Points {
+    int least;
+    int most;
+
+    constexpr Points(int exactly) : least(exactly), most(exactly) {}
+    constexpr Points(int from, int to) : least(from), most(to) {}
 };
+
+// So many wounds in a row.
+struct Hits {
+    Points points;
+    MeansOfDeath means;
+    int times = 1;
+};
+
+constexpr Hits AND_MORE{0, mod_unknown, 0}; // ends a list after which other wounds may follow
+
+// What is shown of a shot at a wall, and how often.
+struct Mark {
+    TempEntity kind;
+    int times = 1;
+};
+
+constexpr TempEntity EXPLOSION = TEMP_ROCKET_EXPLOSION; // stands for the one on the ground too
+constexpr Mark NO_MARK{EXPLOSION, 0};
 
 // What comes of holding the trigger for one frame. The chaingun family then still spins for nine.
 struct OnePull {
     ItemId weapon;
     std::map<ItemId, int> spent;
     std::vector<int> flashes;
-    Hit hit;
+    std::vector<Hits> on_target;
+    Mark on_wall;
     bool heard = true;
 };
 
+// What bursts on the target does so some 20 units from its centre, which costs it half as many points.
 const OnePull ARSENAL[] = {
-    {ITEMID_BLASTER, {}, {0}, {10, 10, mod_blaster}}, // the initial weapon is free
-    {ITEMID_PISTOL, {{ITEMID_BULLETS, 1}}, {1}, {14, 14, mod_pistol}},
-    {ITEMID_FLAREGUN, {{ITEMID_SHELLS, 1}}, {}, {}, false},
-    {ITEMID_BUCKYBALL_GUN, {{ITEMID_GRENADES, 3}}},
-    {ITEMID_SHOTGUN, {{ITEMID_SHELLS, 1}}, {2}, {48, 48, mod_shotgun}},
-    {ITEMID_AIRFIST},
-    {ITEMID_BLOOD_DRAINER, {{ITEMID_SHELLS, 1}, {ITEMID_SLUGS, 1}}, {2}},
-    {ITEMID_SUPER_SHOTGUN, {{ITEMID_SHELLS, 2}}, {13}, {120, 120, mod_sshotgun}},
-    {ITEMID_DOUBLE_IMPACT, {{ITEMID_GRENADES, 2}}, {8}},
-    {ITEMID_FLAK_CANNON, {{ITEMID_SHELLS, 1}, {ITEMID_BULLETS, 5}}},
-    {ITEMID_MACHINEGUN, {{ITEMID_BULLETS, 1}}, {1}, {8, 8, mod_machinegun}},
-    {ITEMID_EXPLOSIVE_MACHINEGUN, {{ITEMID_BULLETS, 1}, {ITEMID_ROCKETS, 1}}, {1}},
-    {ITEMID_PULSE_RIFLE, {{ITEMID_BULLETS, 3}}},
-    {ITEMID_NAILGUN, {{ITEMID_BULLETS, 2}}, {1}, {18, 18, mod_nail}},
-    {ITEMID_CHAINGUN, {{ITEMID_BULLETS, 9}}, std::vector(9, 3), {72, 72, mod_chaingun}},
-    {ITEMID_FLAMETHROWER, {{ITEMID_ROCKETS, 1}}, {}, {}, false},
-    {ITEMID_STREET_SWEEPER, {{ITEMID_SHELLS, 4}}, std::vector(4, 2), {160, 160, mod_streetsweeper}},
-    {ITEMID_SUPER_NAILGUN, {{ITEMID_BULLETS, 18}}, std::vector(9, 3), {162, 162, mod_supernail}},
-    // A grenade bursts some 19 units from the target's centre, which costs it half as many points.
-    {ITEMID_GRENADES, {{ITEMID_GRENADES, 1}}, {}, {114, 116, mod_handgrenade}, false},
-    {ITEMID_TRIPBOMBS, {{ITEMID_GRENADES, 2}, {ITEMID_CELLS, 2}}, {}, {}, false},
-    {ITEMID_LASER_TRIPBOMBS, {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 5}}, {}, {}, false},
-    {ITEMID_GRENADE_LAUNCHER, {{ITEMID_GRENADES, 1}}, {8}, {109, 111, mod_grenade}},
-    {ITEMID_CLUSTER_GRENADES, {{ITEMID_GRENADES, 3}}, {8}},
-    {ITEMID_BFG_GRENADES, {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 20}}, {8}},
-    {ITEMID_PROXIMITY_GRENADES, {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 2}}, {8}},
-    {ITEMID_RAIL_GRENADES, {{ITEMID_GRENADES, 1}, {ITEMID_SLUGS, 2}}, {8}},
-    {ITEMID_STICKING_GRENADES, {{ITEMID_GRENADES, 1}}, {8}},
-    {ITEMID_NAPALM_GRENADES, {{ITEMID_GRENADES, 2}}, {8}},
-    {ITEMID_ROCKET_LAUNCHER, {{ITEMID_ROCKETS, 1}}, {7}, {100, 120, mod_rocket}},
-    {ITEMID_NAPALM_ROCKETS, {{ITEMID_ROCKETS, 2}}, {7}},
-    {ITEMID_GUIDED_MISSILES, {{ITEMID_ROCKETS, 1}, {ITEMID_CELLS, 3}}, {7}},
-    {ITEMID_HOMING_ROCKETS, {{ITEMID_ROCKETS, 1}, {ITEMID_CELLS, 3}}, {7}},
-    {ITEMID_PERFORATING_ROCKETS, {{ITEMID_ROCKETS, 1}, {ITEMID_SLUGS, 1}}, {7}},
-    {ITEMID_HYPERBLASTER, {{ITEMID_CELLS, 1}}, {14}, {20, 20, mod_hyperblaster}},
-    {ITEMID_FREEZEGUN, {{ITEMID_CELLS, 1}}, {}, {}, false},
-    {ITEMID_DISRUPTOR, {{ITEMID_SLUGS, 1}}},
-    {ITEMID_PLASMA_GUN, {{ITEMID_CELLS, 1}}, {}, {}, false},
-    {ITEMID_RAILGUN, {{ITEMID_SLUGS, 1}}, {6}, {150, 150, mod_railgun}},
-    {ITEMID_ANTIMATTER_CANNON, {{ITEMID_SLUGS, 3}}, {6}},
-    {ITEMID_POSITRON_BEAM, {{ITEMID_SLUGS, 2}, {ITEMID_CELLS, 10}}},
-    {ITEMID_LIGHTNING_GUN, {{ITEMID_CELLS, 1}}},
-    // 200 for the hit, and 500 * (1 - sqrt(57.4 / 1000)) from where the ball comes to rest.
-    {ITEMID_BFG, {{ITEMID_CELLS, 50}}, {12}, {579, 581, mod_bfg_effect}},
-    {ITEMID_NUKE, {{ITEMID_ROCKETS, 3}, {ITEMID_SLUGS, 3}}, {12}},
-    {ITEMID_ENERGY_VORTEX, {{ITEMID_CELLS, 100}}},
-    {ITEMID_VACUUM_MAKER, {{ITEMID_CELLS, 1}}},
+    // The initial weapon is free.
+    {ITEMID_BLASTER, {}, {0}, {{10, mod_blaster}}, {TEMP_BLASTER}},
+    {ITEMID_PISTOL, {{ITEMID_BULLETS, 1}}, {1}, {{14, mod_pistol}}, {TEMP_GUNSHOT}},
+    {ITEMID_FLAREGUN, {{ITEMID_SHELLS, 1}}, {}, {{10, mod_fire_splash}}, NO_MARK, false},
+    {ITEMID_BUCKYBALL_GUN, {{ITEMID_GRENADES, 3}}, {}, {{{99, 101}, mod_bucky}, AND_MORE}, {EXPLOSION, 6}},
+    {ITEMID_SHOTGUN, {{ITEMID_SHELLS, 1}}, {2}, {{4, mod_shotgun, 12}}, {TEMP_SHOTGUN, 12}},
+    // 10 * (400 - 100.8) / 400
+    {ITEMID_AIRFIST, {}, {}, {{7, mod_airfist}}, {TEMP_BUBBLE_TRAIL, 45}},
+    {ITEMID_BLOOD_DRAINER,
+     {{ITEMID_SHELLS, 1}, {ITEMID_SLUGS, 1}},
+     {2},
+     {{2, mod_drainer, 50}},
+     {TEMP_GUNSHOT}},
+    {ITEMID_SUPER_SHOTGUN, {{ITEMID_SHELLS, 2}}, {13}, {{6, mod_sshotgun, 20}}, {TEMP_SHOTGUN, 20}},
+    {ITEMID_DOUBLE_IMPACT, {{ITEMID_GRENADES, 2}}, {8}, {{{87, 92}, mod_grenade, 2}}, {EXPLOSION, 2}},
+    {ITEMID_FLAK_CANNON, {{ITEMID_SHELLS, 1}, {ITEMID_BULLETS, 5}}, {}, {{20, mod_hg_splash, 5}}, NO_MARK},
+    {ITEMID_MACHINEGUN, {{ITEMID_BULLETS, 1}}, {1}, {{8, mod_machinegun}}, {TEMP_GUNSHOT}},
+    {ITEMID_EXPLOSIVE_MACHINEGUN,
+     {{ITEMID_BULLETS, 1}, {ITEMID_ROCKETS, 1}},
+     {1},
+     {{8, mod_explosivemachinegun}, {{15, 20}, mod_explosivemachinegun}},
+     {TEMP_BLASTER}},
+    {ITEMID_PULSE_RIFLE, {{ITEMID_BULLETS, 3}}, {}, {{50, mod_pulserifle}}, {TEMP_PULSE_SPARKS}},
+    {ITEMID_NAILGUN, {{ITEMID_BULLETS, 2}}, {1}, {{18, mod_nail}}, {TEMP_GUNSHOT}},
+    {ITEMID_CHAINGUN, {{ITEMID_BULLETS, 9}}, std::vector(9, 3), {{8, mod_chaingun, 9}}, {TEMP_GUNSHOT, 9}},
+    {ITEMID_FLAMETHROWER, {{ITEMID_ROCKETS, 1}}, {}, {{{10, 15}, mod_fireball, 9}}, NO_MARK, false},
+    {ITEMID_STREET_SWEEPER,
+     {{ITEMID_SHELLS, 4}},
+     std::vector(4, 2),
+     {{4, mod_streetsweeper, 40}},
+     {TEMP_SHOTGUN, 40}},
+    {ITEMID_SUPER_NAILGUN,
+     {{ITEMID_BULLETS, 18}},
+     std::vector(9, 3),
+     {{18, mod_supernail, 9}},
+     {TEMP_GUNSHOT, 9}},
+    {ITEMID_GRENADES, {{ITEMID_GRENADES, 1}}, {}, {{{114, 116}, mod_handgrenade}}, {EXPLOSION}, false},
+    // 125 - 129.6 / 2, from the wall behind Ada.
+    {ITEMID_TRIPBOMBS,
+     {{ITEMID_GRENADES, 2}, {ITEMID_CELLS, 2}},
+     {},
+     {{60, mod_hg_splash}, AND_MORE},
+     {EXPLOSION},
+     false},
+    {ITEMID_LASER_TRIPBOMBS,
+     {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 5}},
+     {},
+     {{40, mod_target_laser, 50}, AND_MORE},
+     {EXPLOSION},
+     false},
+    {ITEMID_GRENADE_LAUNCHER, {{ITEMID_GRENADES, 1}}, {8}, {{{109, 111}, mod_grenade}}, {EXPLOSION}},
+    {ITEMID_CLUSTER_GRENADES,
+     {{ITEMID_GRENADES, 3}},
+     {8},
+     {{{79, 81}, mod_clustergrenades}, AND_MORE},
+     {EXPLOSION, 7}},
+    // The flash is 200 * (1 - sqrt(19 / 800)).
+    {ITEMID_BFG_GRENADES,
+     {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 20}},
+     {8},
+     {{{189, 191}, mod_bfgrenades}, {{168, 170}, mod_bfg_effect}},
+     {TEMP_BFG_BIG_EXPLOSION}},
+    {ITEMID_PROXIMITY_GRENADES,
+     {{ITEMID_GRENADES, 1}, {ITEMID_CELLS, 2}},
+     {8},
+     {{{79, 81}, mod_proxgrenades}},
+     {EXPLOSION}},
+    // Three of the ten rails point at the target, and a fourth may graze it.
+    {ITEMID_RAIL_GRENADES,
+     {{ITEMID_GRENADES, 1}, {ITEMID_SLUGS, 2}},
+     {8},
+     {{{49, 51}, mod_railgrenades}, {40, mod_railgun, 3}, AND_MORE},
+     {TEMP_RAIL_TRAIL, 10}},
+    // It sinks in by 25 units, whichever way it has tumbled.
+    {ITEMID_STICKING_GRENADES, {{ITEMID_GRENADES, 1}}, {8}, {{{98, 120}, mod_stickinggrenades}}, {EXPLOSION}},
+    {ITEMID_NAPALM_GRENADES,
+     {{ITEMID_GRENADES, 2}},
+     {8},
+     {{{109, 111}, mod_grenade}, {{1, 10}, mod_fire_splash}, AND_MORE},
+     {EXPLOSION}},
+    {ITEMID_ROCKET_LAUNCHER, {{ITEMID_ROCKETS, 1}}, {7}, {{{100, 120}, mod_rocket}}, {EXPLOSION}},
+    {ITEMID_NAPALM_ROCKETS,
+     {{ITEMID_ROCKETS, 2}},
+     {7},
+     {{{100, 120}, mod_rocket}, {{1, 10}, mod_fire_splash}, AND_MORE},
+     {EXPLOSION}},
+    {ITEMID_GUIDED_MISSILES,
+     {{ITEMID_ROCKETS, 1}, {ITEMID_CELLS, 3}},
+     {7},
+     {{89, mod_guidedrockets}},
+     {EXPLOSION}},
+    {ITEMID_HOMING_ROCKETS,
+     {{ITEMID_ROCKETS, 1}, {ITEMID_CELLS, 3}},
+     {7},
+     {{{100, 120}, mod_rocket}},
+     {EXPLOSION}},
+    {ITEMID_PERFORATING_ROCKETS,
+     {{ITEMID_ROCKETS, 1}, {ITEMID_SLUGS, 1}},
+     {7},
+     {{10, mod_perforator}, {3, mod_perforator, 19}, AND_MORE},
+     {EXPLOSION}},
+    {ITEMID_HYPERBLASTER, {{ITEMID_CELLS, 1}}, {14}, {{20, mod_hyperblaster}}, {TEMP_BLASTER}},
+    // 40 - 0.85 * 21.3
+    {ITEMID_FREEZEGUN, {{ITEMID_CELLS, 1}}, {}, {{21, mod_freeze}}, NO_MARK, false},
+    {ITEMID_DISRUPTOR, {{ITEMID_SLUGS, 1}}, {}, {{10, mod_disruptor, 10}}, {TEMP_TRACKER_BURST}},
+    {ITEMID_PLASMA_GUN, {{ITEMID_CELLS, 1}}, {}, {{25, mod_plasma}}, {TEMP_BLASTER}, false},
+    {ITEMID_RAILGUN, {{ITEMID_SLUGS, 1}}, {6}, {{150, mod_railgun}}, {TEMP_RAIL_TRAIL}},
+    {ITEMID_ANTIMATTER_CANNON, {{ITEMID_SLUGS, 3}}, {6}, {{80, mod_antimatter, 6}}, {EXPLOSION, 6}},
+    // 12 for each of the ball's frames 2, 3, 5 and so on, less 20.1 / 2.
+    {ITEMID_POSITRON_BEAM,
+     {{ITEMID_SLUGS, 2}, {ITEMID_CELLS, 10}},
+     {},
+     {{13, mod_positron}, {25, mod_positron}, {49, mod_positron}, AND_MORE},
+     {TEMP_BFG_LASER}},
+    {ITEMID_LIGHTNING_GUN, {{ITEMID_CELLS, 1}}, {}, {{30, mod_lightning}}, {TEMP_SPARKS}},
+    // The flash is 500 * (1 - sqrt(57.4 / 1000)), from where the ball comes to rest.
+    {ITEMID_BFG,
+     {{ITEMID_CELLS, 50}},
+     {12},
+     {{10, mod_bfg_laser}, {200, mod_bfg_blast}, {{379, 381}, mod_bfg_effect}},
+     {TEMP_BFG_BIG_EXPLOSION}},
+    // The flash is 500 * (1 - sqrt(20.5 / 1000)).
+    {ITEMID_NUKE,
+     {{ITEMID_ROCKETS, 3}, {ITEMID_SLUGS, 3}},
+     {12},
+     {{1000, mod_nuke}, {428, mod_nuke}, {{5, 10}, mod_fire_splash}, AND_MORE},
+     {TEMP_NUKE_FIREBALL}},
+    // It drops at the target's feet, 51 or 52 units from its centre, and only its last blast reaches that.
+    {ITEMID_ENERGY_VORTEX, {{ITEMID_CELLS, 100}}, {}, {{{173, 174}, mod_vortex}}, {EXPLOSION}},
+    {ITEMID_VACUUM_MAKER, {{ITEMID_CELLS, 1}}, {}, {{50, mod_vacuum, 2}}, {TEMP_SPARKS, 2}},
 };
 static_assert(std::size(ARSENAL) == 45);
+
+void expect_wounds(const Wounds& wounds, const std::vector<Hits>& expected)
+{
+    SCOPED_TRACE(testing::PrintToString(wounds));
+    auto wound = wounds.begin();
+    for (const Hits& hits : expected) {
+        for (int hit = 0; hit < hits.times; ++hit, ++wound) {
+            ASSERT_TRUE(wound != wounds.end());
+            ASSERT_THAT(wound->damage, AllOf(Ge(hits.points.least), Le(hits.points.most)));
+            ASSERT_EQ(wound->means, hits.means);
+        }
+    }
+    EXPECT_TRUE(wound == wounds.end() || expected.back().times == AND_MORE.times);
+}
 
 TEST_F(WeaponFire, EveryWeaponSpendsFlashesAndHitsAsItShould)
 {
     for (OnePull pull : ARSENAL) {
         SCOPED_TRACE(item_def(pull.weapon)->display_name);
         begin_at_range(pull.weapon);
-        ada->takes_damage = TAKEDMG_NO; // so that the last means of death is the target's
+        bring_target_to_life();
+        if (pull.weapon == ITEMID_VACUUM_MAKER)
+            place(target, {50, 0, 48}); // it hurts only what is at its mouth
         level.sound_entity = nullptr;
 
-        const int damage = damage_of_one_pull();
+        fire_burst();
+        if (is_trip_bomb(pull.weapon))
+            place(ada, {0, -200, STANDING_Z}); // out of the beam
+        run_seconds(7);
 
         for (const ItemId ammo : AMMUNITION)
             EXPECT_EQ(spent(ammo), pull.spent[ammo]) << item_def(ammo)->display_name;
         EXPECT_EQ(flashes(), pull.flashes);
         EXPECT_EQ(level.sound_entity != nullptr, pull.heard);
         EXPECT_EQ(ada->client->weaponhum, 0);
-        if (pull.hit.means != mod_unknown) {
-            EXPECT_THAT(damage, AllOf(Ge(pull.hit.least), Le(pull.hit.most)));
-            EXPECT_EQ(meansOfDeath, pull.hit.means);
+        expect_wounds(FiringRange::wounds[target], pull.on_target);
+    }
+}
+
+TEST_F(WeaponFire, EveryWeaponMarksAWallAndLeavesNothingButLitter)
+{
+    for (OnePull pull : ARSENAL) {
+        SCOPED_TRACE(item_def(pull.weapon)->display_name);
+        begin_with(pull.weapon, "brush 60 -512 0  76 512 512");
+        ada->takes_damage = TAKEDMG_NO; // or she would show sparks of her own
+        const int before = lasting_entities();
+
+        fire_burst();
+        EXPECT_TRUE(run_until([&] { return lasting_entities() == before; }, 190)); // a beam lasts for 180
+
+        const auto [kind, times] = pull.on_wall;
+        const int on_ground = kind == EXPLOSION ? count_temp_entities(TEMP_GRENADE_EXPLOSION) : 0;
+        EXPECT_EQ(count_temp_entities(kind) + on_ground, times);
+        EXPECT_EQ(messages(MSG_TEMP_ENTITY).empty(), times == 0);
+        for (const ItemId ammo : AMMUNITION)
+            EXPECT_EQ(spent(ammo), pull.spent[ammo]) << item_def(ammo)->display_name;
+    }
+}
+
+TEST_F(WeaponFire, NoShotServesANewcomerInItsShootersSlot)
+{
+    set("deathmatch", "1");
+    for (const OnePull& pull : ARSENAL) {
+        SCOPED_TRACE(item_def(pull.weapon)->display_name);
+        begin_with(pull.weapon, WALL_BEHIND);
+        if (is_trip_bomb(pull.weapon))
+            face(ada, {0, 180, 0});
+        fire_burst();
+        if (is_trip_bomb(pull.weapon))
+            run_seconds(2); // until it has a beam
+
+        leave(ada);
+        ASSERT_EQ(join_at("Bob", {0, -1000, STANDING_Z}), ada);
+        run_frames();
+        for (const GameEntity* ent : all_entities()) {
+            if (is_class(ent, "player_noise"))
+                continue;
+            EXPECT_THAT((std::array{ent->owner, ent->enemy, ent->master, ent->teammaster, ent->activator}),
+                        testing::Each(testing::Ne(ada)))
+                << ent->classname;
         }
     }
 }

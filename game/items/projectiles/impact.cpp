@@ -152,6 +152,22 @@ void shake_off_projectiles(const GameEntity* host)
     }
 }
 
+void disown_projectiles(const GameEntity* player)
+{
+    for (GameEntity* ent : all_entities()) {
+        // The noise markers go with the slot.
+        if (ent == player->mynoise || ent == player->mynoise2)
+            continue;
+        for (GameEntity** credited : {&ent->owner, &ent->master, &ent->teammaster}) {
+            if (*credited == player)
+                *credited = nullptr;
+        }
+        // A shot that gives up its owner, so that it can hit that one too, keeps the credit in enemy.
+        if (ent->clipmask == CLIPMASK_SHOT && !is_creature(ent) && !ent->owner && ent->enemy == player)
+            ent->enemy = nullptr;
+    }
+}
+
 Vec3 angles_on_surface(Vec3 normal)
 {
     return vectoangles(normal) + Vec3{90, 0, 0};

@@ -65,5 +65,8 @@ void Stick(GameEntity* projectile, GameEntity* host);
 // For a host that starts a new life in the same slot: what is stuck in it drops off and forgets it.
 void shake_off_projectiles(const GameEntity* host);
 
+// For a player who leaves: its shots, fires and devices forget it, or they would serve the next in its slot.
+void disown_projectiles(const GameEntity* player);
+
 // The angles at which a model stands on a surface.
 Vec3 angles_on_surface(Vec3 normal);

@@ -112,7 +112,7 @@ void lasertripbomb_laser_think(GameEntity* beam)
 {
     if (!beam_lasts(beam))
         return;
-    beam->activator = if_present(beam->activator);
+    beam->activator = beam->chain->owner; // null once that player has left
     const LaserEnd end = burn_through({.source = beam,
                                        .attacker = beam->activator,
                                        .start = beam->s.origin,
