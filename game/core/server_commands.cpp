@@ -18,12 +18,9 @@ struct OperatorCommand {
 };
 
 constexpr OperatorCommand COMMANDS[] = {
-    {"test", Svcmd_Test_f},
-    {"addip", SVCmd_AddIP_f},
-    {"removeip", SVCmd_RemoveIP_f},
-    {"listip", SVCmd_ListIP_f},
-    {"writeip", SVCmd_WriteIP_f},
-    {"nightmare", [] { nightmareModeToggle(NIGHTMARE_BY_COMMAND); }},
+    {"test", Svcmd_Test_f},         {"addip", SVCmd_AddIP_f},
+    {"removeip", SVCmd_RemoveIP_f}, {"listip", SVCmd_ListIP_f},
+    {"writeip", SVCmd_WriteIP_f},   {"nightmare", [] { nightmareModeToggle(NIGHTMARE_BY_COMMAND); }},
 };
 
 } // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float KILL_DELAY = 5;       // seconds after a respawn
+constexpr float KILL_DELAY = 5; // seconds after a respawn
 constexpr int GRAPPLE_DAMAGE = 10;
 
 struct Gesture {

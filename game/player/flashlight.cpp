@@ -33,7 +33,8 @@ void flashlight_think(GameEntity* light)
     }
 
     const Muzzle lamp = muzzle_at(player, GUN_OFFSET);
-    const TraceResult beam = trace_line(lamp.point, lamp.point + lamp.forward * REACH, player, CLIPMASK_LASER);
+    const TraceResult beam =
+        trace_line(lamp.point, lamp.point + lamp.forward * REACH, player, CLIPMASK_LASER);
     if (beam.hit() && !beam.hit_sky())
         light->svflags &= ~SVFLAG_NOCLIENT;
     else

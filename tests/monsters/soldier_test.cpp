@@ -47,7 +47,7 @@ protected:
 
 TEST_F(Soldiers, OfEachKindKillAPlayerWithTheirWeaponAndThenStandDown)
 {
-    for (const Kind& kind : std::span(KINDS, 3)) {
+    for (const Kind& kind : KINDS) {
         SCOPED_TRACE(kind.classname);
         stage(kind.classname);
         player->health = 30;

@@ -79,8 +79,7 @@ float shot_volume(const GameEntity* player)
 
 void play_shot_sound(GameEntity* player, int channel, const char* name)
 {
-    play_sound(player, channel, name, ATTENUATION_NORMAL,
-               shot_volume(player));
+    play_sound(player, channel, name, ATTENUATION_NORMAL, shot_volume(player));
 }
 
 void report_shot(GameEntity* player, const Muzzle& muzzle, int flash)

@@ -138,7 +138,8 @@ void CTFFragBonuses(const GameEntity* victim, GameEntity* attacker)
         return;
 
     const Side* side = side_of(attacker);
-    const bool endangered_carrier = happened_within(victim->client->resp.carrierhurttime, CARRIER_DANGER_TIME);
+    const bool endangered_carrier =
+        happened_within(victim->client->resp.carrierhurttime, CARRIER_DANGER_TIME);
     if (carries_flag_of(victim, side)) {
         award_carrier_frag(attacker);
     } else if (endangered_carrier && !carries_flag_of(attacker, enemy_of(side))) {

@@ -26,7 +26,8 @@ void CTFCredits(GameEntity* player, const MenuEntry&)
 {
     Menu menu = titled_menu("*Ashreign");
     int row = FIRST_CREDIT_ROW;
-    for (const char* heading : {"*Programming", "*Level Design", "*Art", "*Sound", "*Original CTF Art Design"}) {
+    for (const char* heading :
+         {"*Programming", "*Level Design", "*Art", "*Sound", "*Original CTF Art Design"}) {
         menu.set(row++, {heading, MENUALIGN_CENTRE});
         menu.set(row++, {"The Velkor team", MENUALIGN_CENTRE});
     }

@@ -92,7 +92,8 @@ void add_spectators(Layout& layout, int heading_row)
             continue;
         if (count == 0)
             layout.append("xv 0 yv %d string2 \"Spectators\" ", y_of(heading_row));
-        add_row(layout, player_row(SIDES[count % 2]->scoreboard_x, y_of(heading_row + 1 + count / 2), player));
+        add_row(layout,
+                player_row(SIDES[count % 2]->scoreboard_x, y_of(heading_row + 1 + count / 2), player));
         ++count;
     }
 }
