@@ -1,7 +1,6 @@
 #include "game/items/projectiles/bolt.h"
 
 #include "game/core/entities.h"
-#include "game/core/messages.h"
 #include "game/items/projectiles/impact.h"
 #include "game/items/projectiles/launch.h"
 
@@ -12,13 +11,7 @@ constexpr float BOLT_LIFETIME = 2;        // seconds
 
 void blaster_touch(GameEntity* bolt, GameEntity* other, const Contact& contact)
 {
-    if (!begin_impact(bolt, other, contact))
-        return;
-    const MeansOfDeath means = bolt->spawnflags & BOLT_HYPER ? mod_hyperblaster : mod_blaster;
-    const Hit hit{.damage = bolt->dmg, .knockback = 1, .flags = DMGFLAG_ENERGY, .means = means};
-    if (!strike(bolt, other, contact, hit))
-        show_impact(TEMP_BLASTER, bolt->s.origin, contact.normal);
-    G_FreeEdict(bolt);
+    energy_shot_touch(bolt, other, contact, bolt->spawnflags & BOLT_HYPER ? mod_hyperblaster : mod_blaster);
 }
 
 constexpr ProjectileKind BOLT{

@@ -74,6 +74,16 @@ bool strike_for(GameEntity* attacker, GameEntity* projectile, GameEntity* target
     return true;
 }
 
+void energy_shot_touch(GameEntity* shot, GameEntity* other, const Contact& contact, MeansOfDeath means)
+{
+    if (!begin_impact(shot, other, contact))
+        return;
+    const Hit hit{.damage = shot->dmg, .knockback = 1, .flags = DMGFLAG_ENERGY, .means = means};
+    if (!strike(shot, other, contact, hit))
+        show_impact(TEMP_BLASTER, shot->s.origin, contact.normal);
+    G_FreeEdict(shot);
+}
+
 Blow direct_blast(GameEntity* projectile, MeansOfDeath means)
 {
     const GameEntity* victim = projectile->enemy;

@@ -30,6 +30,10 @@ bool strike(GameEntity* projectile, GameEntity* target, const Contact& contact, 
 bool strike_for(GameEntity* attacker, GameEntity* projectile, GameEntity* target, const Contact& contact,
                 const Hit& hit);
 
+// The whole touch of a blaster bolt or a plasma bullet: it hurts what it meets, or splashes on it, and is
+// gone.
+void energy_shot_touch(GameEntity* shot, GameEntity* other, const Contact& contact, MeansOfDeath means);
+
 // The blow that a projectile's explosion deals to its enemy, the one that it hit: dmg, less half a point for
 // each unit to the enemy's centre. The damage is 0 or less when there is none to deal.
 Blow direct_blast(GameEntity* projectile, MeansOfDeath means);

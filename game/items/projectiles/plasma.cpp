@@ -3,7 +3,6 @@
 #include "game/core/collision.h"
 #include "game/core/damage.h"
 #include "game/core/entities.h"
-#include "game/core/messages.h"
 #include "game/core/random.h"
 #include "game/items/projectiles/impact.h"
 #include "game/items/projectiles/launch.h"
@@ -36,12 +35,7 @@ void plasma_think(GameEntity* bullet)
 
 void plasma_touch(GameEntity* bullet, GameEntity* other, const Contact& contact)
 {
-    if (!begin_impact(bullet, other, contact))
-        return;
-    const Hit hit{.damage = bullet->dmg, .knockback = 1, .flags = DMGFLAG_ENERGY, .means = mod_plasma};
-    if (!strike(bullet, other, contact, hit))
-        show_impact(TEMP_BLASTER, bullet->s.origin, contact.normal);
-    G_FreeEdict(bullet);
+    energy_shot_touch(bullet, other, contact, mod_plasma);
 }
 
 constexpr ProjectileKind PLASMA_BULLET{
