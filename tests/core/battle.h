@@ -72,6 +72,18 @@ public:
         EXPECT_TRUE(is_class(entity(1)->client->guidedmissile, "rocket"));
         EXPECT_TRUE(is_class(entity(2)->client->chasecament, "chasecam"));
         EXPECT_TRUE(exists(entity(2)->client->chasecambody));
+        ASSERT_TRUE(sentry());
+        EXPECT_TRUE(is_monster(sentry()->enemy));
+    }
+
+    // The turret of Bob's sentry, which shoots at the monsters.
+    GameEntity* sentry() const
+    {
+        for (GameEntity* ent : find_all("noclass")) {
+            if (model_name(ent->s.modelindex) == "models/objects/lturret/tris.md2")
+                return ent;
+        }
+        return nullptr;
     }
 
     // Loads the save "a", saves it again at once, and plays on.
@@ -87,7 +99,14 @@ public:
         const GameEntity* bob = join("Bob");
         expect_the_thick_of_things();
         EXPECT_TRUE(bob->client->chasecambody->client);
-        run_seconds(30);
+
+        const int bullets = sentry()->count;
+        clear_records();
+        run_seconds(2);
+        ASSERT_TRUE(sentry());
+        EXPECT_LT(sentry()->count, bullets);
+        EXPECT_EQ(count_sounds("weapons/machgf1b.wav"), bullets - sentry()->count);
+        run_seconds(28);
         EXPECT_NEAR(named("gate")->s.origin.z, 504, 0.2);
         EXPECT_EQ(entity(1)->client->guidedmissile, nullptr);
     }

@@ -1,11 +1,14 @@
 #include "game/core/save.h"
 
+#include "game/core/maths.h"
 #include "game/items/table.h"
+#include "game/player/ctf/grapple.h"
 #include "game/player/menu.h"
 #include "tests/core/battle.h"
 
 #include <bit>
 #include <gmock/gmock.h>
+#include <ranges>
 
 namespace {
 
@@ -167,6 +170,80 @@ TEST_F(Saves, LeaveWhatAPlayerHeldBehindWithTheMap)
         run_frames(3);
     }
     EXPECT_GT(named("gate")->s.origin.z, 60);
+}
+
+// Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.
+TEST_F(Saves, LetPlayersHoldOnToWhatTheyHeld)
+{
+    constexpr Vec3 BEHIND_THE_TURRET{468, 0, STANDING_Z};
+    set("maxclients", "4");
+    set("offhandgrapple", "2");
+    start(R"(
+        brush    -616 -500 0   -600 500 1024
+        model 1  -8 -8 -40  8 8 -12
+        model 2  -8 -4 -4   40 4 4
+        { classname turret_base model *1 origin "500 0 40" team t }
+        { classname turret_breach model *2 origin "500 0 40" team t targetname gun }
+    )");
+    const auto players = {join_at("Ada", BEHIND_THE_TURRET), join("Bob"), join("Cy"), join("Dee")};
+    for (GameEntity* player : players)
+        player->flags |= ENTFLAG_GODMODE;
+    GameEntity* bob = entity(2);
+    aim_at(bob, {-600, -128, 400});
+    command(bob, "hook");
+    entity(3)->client->pers.inventory[ITEMID_FLASHLIGHT] = 1;
+    command(entity(3), "use Flashlight");
+    place(entity(4), {-700, 0, STANDING_Z}); // behind the wall, off the trail
+    run_frames(2);
+    entity(4)->client->pers.inventory[ITEMID_CELLS] = 10;
+    CreateIce(entity(4));
+    ASSERT_TRUE(run_until([&] { return bob->client->grapplestate == GRAPPLE_HANGING; }, 4));
+    ASSERT_EQ(named("gun")->owner, entity(1));
+    const auto trail = [&] {
+        std::map<int, int> count_by_slot;
+        for (const GameEntity* marker : find_all("player_trail"))
+            count_by_slot[slot_of(marker)] = marker->count;
+        return count_by_slot;
+    };
+    const auto saved_trail = trail();
+    const auto newest = [](const std::map<int, int>& markers) {
+        return std::ranges::max(markers | std::views::values);
+    };
+    ASSERT_GT(newest(saved_trail), 0);
+    execute("save a");
+
+    server().forget_clients();
+    execute("load a");
+    for (const char* name : {"Ada", "Bob", "Cy", "Dee"})
+        join(name);
+    GameEntity *ada = entity(1), *cy = entity(3), *dee = entity(4);
+    bob = entity(2);
+    const GameEntity* hook = bob->client->grapple;
+    ASSERT_TRUE(is_grapple_hook(hook));
+    ASSERT_EQ(find("flashlight"), cy->client->flashlight);
+    ASSERT_TRUE(is_class(dee->client->iceblock, "ice"));
+    EXPECT_EQ(ada->client->turret, named("gun"));
+    EXPECT_EQ(trail(), saved_trail);
+
+    hold_attack(ada);
+    face(cy, {0, 90, 0});
+    place(dee, {-200, 300, STANDING_Z});
+    run_frames();
+    EXPECT_EQ(count("rocket"), 1);
+    EXPECT_GT(cy->client->flashlight->s.origin.y, 100);
+    EXPECT_LT(distance_between(dee->client->iceblock->s.origin, dee->s.origin), 64);
+    EXPECT_EQ(trail().size(), 8U);
+    EXPECT_GT(newest(trail()), newest(saved_trail));
+
+    run_seconds(1);
+    EXPECT_EQ(bob->client->grapplestate, GRAPPLE_HANGING);
+    EXPECT_GT(bob->s.origin.z, 300);
+    command(bob, "unhook");
+    EXPECT_FALSE(hook->inuse);
+    ThrowIce(dee);
+    run_frames();
+    EXPECT_EQ(dee->client->iceblock, nullptr);
+    EXPECT_GT(VectorLength(find("ice")->velocity), 0);
 }
 
 TEST_F(Saves, KeepTheTimeOfDay)
