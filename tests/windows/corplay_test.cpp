@@ -128,4 +128,23 @@ TEST_F(CorPlay, APlayerThatOpensNoWindowIsNotLeftBehind)
     EXPECT_FALSE(game.has("QUAKE2.EXE.log"));
 }
 
+TEST_F(CorPlay, GivesUpAfterAMinuteWithoutThePlayersWindow)
+{
+    install("stand_in_engine.exe", game, "mute.exe");
+    game.write("cor/CORPLAY.INI", "..\\mute.exe");
+    game.write("cor/running", "");
+    const ULONGLONG started = GetTickCount64();
+    start();
+    // The launcher waits as long as the driver's patience lasts, so most of that wait is sat out here.
+    Sleep(45'000);
+    HWND box = program->window("CorPlay");
+    const ULONGLONG waited = GetTickCount64() - started;
+    EXPECT_GE(waited, 60'000u);
+    EXPECT_LT(waited, 80'000u);
+    EXPECT_SOON(program->processes(), 1u); // the player is gone before the box shows
+    acknowledge(box, "Winamp's window did not appear!");
+    expect_all_to_end();
+    EXPECT_FALSE(game.has("QUAKE2.EXE.log"));
+}
+
 } // namespace
