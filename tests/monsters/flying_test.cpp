@@ -19,6 +19,24 @@ TEST_F(Fliers, AFlyerFiresFromEachWingInTurnWhileItBacksOffAtTheEasiestSkill)
     EXPECT_NEAR(monster->s.origin.x, 380, 1);
 }
 
+TEST_F(Fliers, AtTheEasiestSkillStrafeOnlyOnADrawOfZero)
+{
+    // A seed whose first fraction is exactly 0, and one whose first is not.
+    unsigned zero = 1;
+    for (std::srand(zero); (std::rand() & 0x7FFF) != 0; std::srand(++zero)) {
+    }
+    for (const char* classname : {"monster_flyer_normal", "monster_floater"}) {
+        for (const unsigned seed : {zero, zero + 1}) {
+            stage(classname, {.skill = 0, .height = 80, .unseen = true});
+            provoke();
+            std::srand(seed);
+            monster->monster.attack(monster);
+            EXPECT_EQ(monster->monster.attack_mode, seed == zero ? ATTACKMODE_SLIDE : ATTACKMODE_STRAIGHT)
+                << classname << " " << seed;
+        }
+    }
+}
+
 TEST_F(Fliers, AKamikazesExplosionIsItsDeath)
 {
     stage("monster_flyer_kamikaze", {.distance = 450,

@@ -118,8 +118,9 @@ void begin_long_burst(GameEntity* self)
 
 void fire_hovering_or_strafing(GameEntity* self, Move hovering, Move strafing)
 {
+    // At the easiest skill only a draw of exactly 0 makes it strafe.
     const float strafing_chance = skill.value() == SKILL_EASY ? 0 : 1 - 0.5F / skill.value();
-    const bool strafes = random_fraction() <= strafing_chance && strafing_chance > 0;
+    const bool strafes = random_fraction() <= strafing_chance;
     if (strafes && random_fraction() <= 0.5F)
         self->monster.slide_left = !self->monster.slide_left;
     self->monster.attack_mode = strafes ? ATTACKMODE_SLIDE : ATTACKMODE_STRAIGHT;
