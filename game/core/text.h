@@ -86,6 +86,6 @@ public:
     std::size_t size() const { return length; }
 
 private:
-    char text[MAX_LENGTH + 1] = "";
+    char text[MAX_LENGTH + 1]{};
     std::size_t length = 0;
 };

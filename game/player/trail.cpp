@@ -29,7 +29,7 @@ std::optional<Trail> find_trail()
         if (marker->count >= trail[newest]->count)
             newest = found;
         if (++found == TRAIL_LENGTH) {
-            std::ranges::rotate(trail, trail.begin() + newest + 1);
+            std::rotate(trail.begin(), trail.begin() + newest + 1, trail.end());
             return trail;
         }
     }

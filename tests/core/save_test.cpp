@@ -55,7 +55,7 @@ TEST_F(Saves, HoldTheImagesOfA32BitMachineInThisOnesByteOrder)
 {
     save_small_game();
     const auto expect_words = [](const std::string& file, std::size_t base,
-                                 std::map<int, std::uint32_t> words) {
+                                 const std::map<int, std::uint32_t>& words) {
         for (const auto& [offset, word] : words)
             EXPECT_EQ(file.substr(base + offset, 4), bytes_of(word)) << "at " << base << " + " << offset;
     };

@@ -247,8 +247,8 @@ TEST_F(PlayerCommands, LongListsOfPlayersAreCut)
     for (int number = 0; number < 64; ++number)
         join_at("FifteenLetters.", {-1600.0F + 50 * static_cast<float>(number), 0, 24});
     // 59 lines of 20 characters, and 43 of 31.
-    EXPECT_EQ(answer(entity(1), "players").substr(59 * 20), "...\n\n64 players\n");
-    EXPECT_EQ(answer(entity(1), "playerlist").substr(43 * 31), "And more...\n");
+    EXPECT_EQ(answer(entity(1), "players").substr(std::size_t{59} * 20), "...\n\n64 players\n");
+    EXPECT_EQ(answer(entity(1), "playerlist").substr(std::size_t{43} * 31), "And more...\n");
 }
 
 TEST_F(PlayerCommands, InAnyOrderAndAnyModeNeverBreakTheServer)

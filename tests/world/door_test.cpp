@@ -184,7 +184,7 @@ TEST_F(Doors, ThatAreSecretStepAsideSlideAndComeBack)
               " }");
         GameEntity* door = find("func_door");
         hit(door, 5);
-        run_seconds(first_move.z ? 1.6F : 0.6F);
+        run_seconds(first_move.z != 0 ? 1.6F : 0.6F);
         EXPECT_TRUE(is_near(door->s.origin, first_move));
         run_seconds(3);
         EXPECT_TRUE(is_near(door->s.origin, first_move + Vec3{50, 0, 0}));

@@ -63,8 +63,8 @@ TEST_F(FaultyMaps, NeverBringTheGameDown)
         "model *1",
         "model *1 target it pathtarget it team both spawnflags 1 message az speed 1 noise x map x",
         "model *1 killtarget it target it spawnflags 6 health 1 count 1",
-        "model *1 target it spawnflags 255 speed -1 accel -1 wait -5 count -2147483648 dmg 2147483647 mass -1 "
-        "style -1 lip 64 angles \"1e30 1e30 0\"",
+        ("model *1 target it spawnflags 255 speed -1 accel -1 wait -5 count -2147483648 dmg 2147483647 mass -1 "
+         "style -1 lip 64 angles \"1e30 1e30 0\""),
     };
     for (const SpawnRow& row : spawns) {
         if (!is_map_entity(row.classname))
