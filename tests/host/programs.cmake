@@ -19,6 +19,8 @@ if(NOT WIN32)
         add_program_test(ExportsOf.${library} 0 "^GetGameAPI\nSetExeName\n$"
             ${CMAKE_NM} --dynamic --defined-only --format=just-symbols $<TARGET_FILE:${library}>)
     endforeach()
+    add_test(NAME Programs.TheLinuxArchivePlaysAMatch COMMAND ${CMAKE_COMMAND}
+        -DSOURCE=${PROJECT_SOURCE_DIR} -DHOST=$<TARGET_FILE:velkor-host> -P ${here}/package_test.cmake)
     target_compile_definitions(host_tests PRIVATE GATED_LIBRARY="$<TARGET_FILE:gamemodule>")
     add_dependencies(host_tests gamemodule)
 endif()
