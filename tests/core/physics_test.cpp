@@ -206,4 +206,27 @@ TEST_F(Physics, ABadMovementTypeOrAMissingThinkIsFatal)
     EXPECT_EQ(fatal_error([&] { run_frames(); }), "NULL ent->think");
 }
 
+TEST_F(Physics, APushNotesAThousandAndTwentyFourPlacesAndNoMore)
+{
+    // With the lift itself, 1023 riders fill the list; one more would overrun it.
+    for (const int riders : {1023, 1024}) {
+        set("maxentities", "2048");
+        start("model 1  -200 -200 0  200 200 16");
+        GameEntity* lift = brush(MOVE_PUSH, "*1", {0, 0, 10});
+        for (int count = 0; count < riders; ++count) {
+            GameEntity* rider = body(MOVE_FLY, {0, 0, 17});
+            rider->solid = SOLIDITY_TRIGGER;
+            place(rider, rider->s.origin);
+            set_ground(rider, lift);
+        }
+        if (riders == 1023) {
+            run_frames(1);
+            EXPECT_EQ(lift->s.origin.z, 1);
+            EXPECT_EQ(g_edicts[globals.num_edicts - 1].s.origin.z, 18);
+        } else {
+            EXPECT_EQ(fatal_error([&] { run_frames(); }), "pushed_p > &pushed[MAX_EDICTS], memory corrupted");
+        }
+    }
+}
+
 } // namespace
