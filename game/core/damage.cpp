@@ -66,7 +66,8 @@ void apply_team_rules(const GameEntity* target, Blow& blow)
 void apply_factors(const GameEntity* target, Blow& blow)
 {
     const int means = blow.means >= 0 && blow.means < MEANS_OF_DEATH_COUNT ? blow.means : mod_unknown;
-    if (skill.value() == SKILL_EASY && !deathmatch && target->client)
+    // Halving spares a blow of 1 point; one that was already nothing, by the team rules, stays so.
+    if (skill.value() == SKILL_EASY && !deathmatch && target->client && blow.damage != 0)
         blow.damage = std::max(blow.damage / 2, 1);
 
     if (const ClientRecord* dealer = blow.attacker->client) {

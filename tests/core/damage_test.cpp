@@ -1,4 +1,5 @@
 #include "game/core/collision.h"
+#include "game/core/cvars.h"
 #include "game/core/damage.h"
 #include "game/core/entities.h"
 #include "tests/support/scene.h"
@@ -96,6 +97,10 @@ TEST_F(Damage, TheEasySkillHalvesIt)
     start_with_players("", "coop");
     EXPECT_EQ(hit_ada(21), 10);
     EXPECT_EQ(hit_ada(1), 1);
+
+    // A blow that friendly fire has taken away is not made a point again.
+    set("dmflags", std::to_string(DMFLAG_SKIN_TEAMS | DMFLAG_NO_FRIENDLY_FIRE));
+    EXPECT_EQ(hit_ada(21), 0);
 }
 
 TEST_F(Damage, ProtectionStopsAllButWhatStandsInItsPlace)
