@@ -327,6 +327,46 @@ TEST_F(Bosses, FlinchOnlyAtBlowsAboveTheirThresholds)
     }
 }
 
+TEST_F(Bosses, ASupertankBurstsAfterEightExplosionsInTwoSquaresAroundIt)
+{
+    stage("monster_supertank", {.unseen = true});
+    slay();
+    ASSERT_TRUE(run_until([&] { return monster->s.frame == 121; }, 3));
+    const Vec3 body = monster->s.origin;
+    run_frames(7);
+    EXPECT_FALSE(is_gibbed());
+    run_frames();
+    EXPECT_TRUE(is_gibbed());
+
+    const std::vector<host::Message> blasts = temp_entities(TEMP_EXPLOSION1);
+    constexpr float CORNERS[][2] = {{-24, -24}, {24, 24}, {24, -24}, {-24, 24},
+                                    {-48, -48}, {48, 48}, {-48, 48}, {48, -48}};
+    ASSERT_EQ(blasts.size(), std::size(CORNERS));
+    for (std::size_t step = 0; step < blasts.size(); ++step) {
+        const Vec3 offset = blasts[step].position(2) - body;
+        EXPECT_NEAR(offset.x, CORNERS[step][0], 0.125F) << step;
+        EXPECT_NEAR(offset.y, CORNERS[step][1], 0.125F) << step;
+        EXPECT_TRUE(offset.z > 23.8F && offset.z < 39.2F) << step << ": " << offset.z;
+    }
+}
+
+TEST_F(Bosses, ASupertankFlinchesDuringItsRocketsOnlyBelowTheHardSkill)
+{
+    const struct {
+        int skill;
+        int frame;
+        bool flinches;
+    } cases[] = {{1, 25, true}, {2, 20, false}, {2, 33, false}, {2, 34, true}};
+    for (const auto& [skill, frame, flinches] : cases) {
+        stage("monster_supertank", {.skill = skill, .unseen = true});
+        attack_until_it_plays(20, 46);
+        monster->s.frame = frame;
+        hurt(monster, 30); // too hard a blow to be shrugged off by chance
+        EXPECT_EQ(monster->next_pain_time > level.level_time, flinches) << skill << " " << frame;
+        EXPECT_EQ(plays(172, 175), flinches) << skill << " " << frame;
+    }
+}
+
 TEST_F(Bosses, TheStatueLoopsUntilItIsTeleportedAway)
 {
     stage("monster_boss3_stand");

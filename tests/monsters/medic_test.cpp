@@ -88,6 +88,16 @@ TEST_F(Medics, WithNobodyToFightAreDoneHealingOnceTheCorpseStands)
     EXPECT_TRUE(plays(108, 115) || plays(116, 130));
 }
 
+TEST_F(Medics, FeelNoPainWhileHealing)
+{
+    stage_corpse();
+    ASSERT_EQ(choice(), corpse);
+    const MonsterMove* going = monster->monster.currentmove;
+    hurt(monster, 1);
+    EXPECT_EQ(monster->monster.currentmove, going);
+    EXPECT_GT(monster->next_pain_time, level.level_time);
+}
+
 TEST_F(Medics, ChooseTheStrongestCorpse)
 {
     stage_corpse("", R"({ classname monster_mutant_normal targetname strong origin "300 700 25" })");
