@@ -1,4 +1,7 @@
+#include "game/core/maths.h"
 #include "tests/player/match.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,13 @@ TEST_F(Techs, AppearOnEveryDeathmatchMapAndMoveEveryMinute)
     start_deathmatch(SPOT);
     run_seconds(2);
     EXPECT_EQ(count_techs(), 4);
+
+    // Each is thrown the way it faces, at a whole degree.
+    const GameEntity* shield = find("item_tech1");
+    const float yaw = shield->s.angles[YAW];
+    EXPECT_EQ(yaw, std::round(yaw));
+    EXPECT_TRUE(is_near({shield->velocity.x, shield->velocity.y, 0}, forward_of({0, yaw, 0}) * 100, 0.01F))
+        << yaw;
     place(find("item_tech2"), {-1000, -1000, 16});
     run_seconds(60);
     EXPECT_EQ(count_techs(), 4);

@@ -61,7 +61,8 @@ void CTFSpawnTechAt(const ItemDef* item, const GameEntity* spot)
     tech->owner = tech;
 
     tech->s.origin = spot->s.origin + Vec3{0, 0, SPOT_CLEARANCE};
-    tech->velocity = forward_of({0, static_cast<float>(random_below(360)), 0}) * THROW_SPEED;
+    tech->s.angles = {0, static_cast<float>(random_below(360)), 0};
+    tech->velocity = forward_of(tech->s.angles) * THROW_SPEED;
     tech->velocity.z = THROW_LIFT;
     set_think(tech, saved<TechThink>, MOVE_INTERVAL);
     gi.linkentity(tech);
