@@ -371,6 +371,27 @@ TEST_F(Ctf, TheCompactHudCountsShotsAndNamesWhoIsInSight)
     EXPECT_EQ(ada->client->ps.stats[STAT_IDVIEW], 0);
 }
 
+TEST_F(Ctf, FlagsAndBannersWave)
+{
+    start(std::string(ARENA) + R"({ classname misc_ctf_banner spawnflags 1 origin "0 900 100" }
+                                   { classname misc_ctf_small_banner origin "0 800 100" })");
+    const GameEntity* flag = find("item_flag_team1");
+    const GameEntity* banner = find("misc_ctf_banner");
+    const GameEntity* small_banner = find("misc_ctf_small_banner");
+    EXPECT_EQ(model_name(banner->s.modelindex), "models/ctf/banner/tris.md2");
+    EXPECT_EQ(model_name(small_banner->s.modelindex), "models/ctf/banner/small.md2");
+    EXPECT_EQ(banner->s.skinnum, 1);
+    EXPECT_EQ(small_banner->s.skinnum, 0);
+
+    run_frames(3);
+    for (int frame = 0; frame < 20; ++frame) {
+        const int before = banner->s.frame;
+        run_frames();
+        EXPECT_EQ(banner->s.frame, (before + 1) % 16);
+        EXPECT_TRUE(flag->s.frame >= 173 && flag->s.frame <= 188) << flag->s.frame;
+    }
+}
+
 TEST_F(Ctf, ATriggerTeleportThrowsThePlayerOutOfItsDestination)
 {
     set("ctf", "0");

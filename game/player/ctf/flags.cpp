@@ -27,11 +27,13 @@ void play_fanfare(GameEntity* flag, const char* name)
     play_sound(flag, CHANNEL_VOICE | CHANNEL_TO_ALL | CHANNEL_RELIABLE, name, ATTENUATION_NONE);
 }
 
-// A new flag starts on frame 0 and counts up to the frames that wave.
+// Only the frames that wave are shown, also from the frame 0 that a new flag starts on.
 void CTFFlagAnimate(GameEntity* flag)
 {
-    if (flag->solid != SOLIDITY_NONE)
-        flag->s.frame = FRAME_FIRST_WAVE + (flag->s.frame - FRAME_FIRST_WAVE + 1) % WAVE_FRAMES;
+    if (flag->solid != SOLIDITY_NONE) {
+        const int step = (flag->s.frame - FRAME_FIRST_WAVE + 1) % WAVE_FRAMES;
+        flag->s.frame = FRAME_FIRST_WAVE + (step < 0 ? step + WAVE_FRAMES : step);
+    }
     think_again(flag);
 }
 
