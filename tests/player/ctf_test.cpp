@@ -1,3 +1,4 @@
+#include "game/core/cvars.h"
 #include "game/player/ctf/teams.h"
 #include "tests/player/match.h"
 
@@ -288,6 +289,22 @@ TEST_F(Ctf, TheTeamCommandKeepsToTheRulesOfTheServer)
     start(ARENA);
     eve = join("Eve", "\\password\\secret");
     EXPECT_EQ(answer("team red"), "");
+}
+
+TEST_F(Ctf, ForcedJoiningFillsTheSmallerTeamWithoutAMenu)
+{
+    set("dmflags", std::to_string(DMFLAG_NO_TECH | DMFLAG_FORCE_JOIN));
+    start(ARENA);
+    GameEntity* ada = join("Ada");
+    EXPECT_NE(side_of(ada), nullptr);
+    EXPECT_EQ(ada->solid, SOLIDITY_BOX);
+    EXPECT_EQ(last_layout(ada), "");
+    command(ada, "team red");
+
+    const GameEntity* bob = join("Bob");
+    EXPECT_EQ(side_of(bob), &BLUE_SIDE);
+    EXPECT_TRUE(is_near(bob->s.origin, {-1200, 0, 34}));
+    EXPECT_EQ(config_string(CONFIG_PLAYER_SKINS + 1), "Bob\\male/ctf_b");
 }
 
 TEST_F(Ctf, SpotsAreSharedOutAndAlwaysLeaveOneToStartOn)

@@ -59,4 +59,24 @@ TEST_F(Grapple, BitesAtOnceAtCloseRangeAndLetsGoOfAWallThatVanishes)
     EXPECT_NEAR(ada->velocity.x, 0, 1);
 }
 
+TEST_F(Grapple, RidesAlongWithAMovingPlatform)
+{
+    GameEntity* ada = enter(R"(model 1  400 -64 0  416 64 200
+                               { classname func_door model *1 angle 90 speed 50 wait -1 targetname slide }
+                               { classname trigger_always target slide delay 0.5 })");
+    const GameEntity* door = find("func_door");
+    aim_at(ada, {400, 0, 150});
+    command(ada, "hook");
+    ASSERT_TRUE(run_until([&] { return ada->client->grapplestate == GRAPPLE_PULLING; }, 1));
+    const GameEntity* hook = ada->client->grapple;
+    const float hook_start = hook->s.origin.y;
+    const float door_start = door->s.origin.y;
+
+    run_seconds(1);
+    ASSERT_EQ(ada->client->grapple, hook);
+    EXPECT_TRUE(is_near(hook->velocity, door->velocity));
+    EXPECT_GT(door->s.origin.y - door_start, 20);
+    EXPECT_NEAR(hook->s.origin.y - hook_start, door->s.origin.y - door_start, 5);
+}
+
 } // namespace
