@@ -16,6 +16,7 @@ struct Row {
     Return returns = RETURNS_ALWAYS;
     bool is_hostile = true;
     const char* keys = "";
+    int mass = 0; // for a class name that stands for two kinds: that of the kind under test
 };
 
 const Row ROWS[] = {
@@ -28,6 +29,7 @@ const Row ROWS[] = {
     {"monster_chick_normal", 175, -70},
     {"monster_flipper", 50, -30},
     {"monster_floater", 200, NO_BODY, RETURNS_NEVER},
+    {"monster_flyer", 50, NO_BODY, RETURNS_ALWAYS, true, "", 50},
     {"monster_flyer_kamikaze", 50, NO_BODY},
     {"monster_flyer_normal", 50, NO_BODY},
     {"monster_gladiator", 400, -175},
@@ -36,6 +38,7 @@ const Row ROWS[] = {
     {"monster_infantry", 100, -40, RETURNS_IF_GIBBED},
     {"monster_korthal", 1250, -250},
     {"monster_medic", 300, -130},
+    {"monster_mutant", 600, -1, RETURNS_ALWAYS, true, "", 400},
     {"monster_mutant_demon", 600, -1},
     {"monster_mutant_normal", 300, -120},
     {"monster_parasite", 175, -50},
@@ -56,11 +59,19 @@ class EveryMonster : public Arena, public testing::WithParamInterface<Row> {
 protected:
     const Row& row = GetParam();
 
+    // Until the draw gives the kind under test.
     void enter(int skill, bool unseen)
     {
-        stage(row.classname, {.skill = skill, .unseen = unseen, .keys = row.keys});
-        ASSERT_TRUE(monster);
+        for (int tries = 0; tries < 40; ++tries) {
+            stage(row.classname, {.skill = skill, .unseen = unseen, .keys = row.keys});
+            ASSERT_TRUE(monster);
+            if (row.mass == 0 || monster->mass == row.mass)
+                break;
+        }
         ASSERT_EQ(monster->health, row.health);
+        if (row.mass != 0) {
+            ASSERT_EQ(monster->mass, row.mass);
+        }
     }
 
     bool comes_back()
