@@ -172,6 +172,32 @@ TEST_F(Saves, LeaveWhatAPlayerHeldBehindWithTheMap)
     EXPECT_GT(named("gate")->s.origin.z, 60);
 }
 
+TEST_F(Saves, GiveBackCallbacksAnimationsAndTheWaitOfCrossLevelTargets)
+{
+    start(R"(
+        { classname monster_soldier origin "500 0 25" angle 180 }
+        { classname target_crosslevel_target spawnflags 1 delay 7 target nothing }
+    )");
+    join("Ada");
+    run_seconds(8);
+    const auto callbacks_of = [](const GameEntity* ent) {
+        const MonsterInfo& monster = ent->monster;
+        return std::tuple<Think*, Pain*, Die*, Think*, Think*, Meet*, CheckAttack*, const MonsterMove*>(
+            ent->think, ent->pain, ent->die, monster.stand, monster.run, monster.sight, monster.checkattack,
+            monster.currentmove);
+    };
+    const auto soldier = callbacks_of(find("monster_soldier"));
+    ASSERT_NE(std::get<const MonsterMove*>(soldier), nullptr);
+    const float saved_time = level.level_time;
+    execute("save a");
+
+    server().forget_clients();
+    execute("load a");
+    EXPECT_EQ(callbacks_of(find("monster_soldier")), soldier);
+    EXPECT_FLOAT_EQ(level.level_time, saved_time);
+    EXPECT_FLOAT_EQ(find("target_crosslevel_target")->think_time, saved_time + 7);
+}
+
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.
 TEST_F(Saves, LetPlayersHoldOnToWhatTheyHeld)
 {
