@@ -90,10 +90,7 @@ public:
     void load_and_carry_on()
     {
         add_map("test", MAP);
-        server().forget_clients();
-        execute("load a; save b");
-        EXPECT_TRUE(lasting_game_bytes("a") == lasting_game_bytes("b"));
-        EXPECT_TRUE(lasting_level_bytes("a") == lasting_level_bytes("b"));
+        load_and_save_again();
 
         join("Ada");
         const GameEntity* bob = join("Bob");
@@ -131,19 +128,17 @@ public:
         return images;
     }
 
-private:
-    // With a block of ice, pressed against it.
-    void freeze(GameEntity* monster, GameEntity* player)
+    // Loads the save "a" and saves it again at once as "b". The two differ only in the engine's link data,
+    // the connection marks and the informational word. The players have to join again.
+    void load_and_save_again(const std::string& context = "")
     {
-        CreateIce(player);
-        GameEntity* ice = player->client->iceblock;
-        ASSERT_TRUE(ice);
-        ThrowIce(player);
-        monster->health = 10; // the cold freezes what it would kill
-        place(ice, monster->s.origin);
-        ice->touch(ice, monster, {});
+        server().forget_clients();
+        execute("load a; save b");
+        EXPECT_TRUE(lasting_game_bytes("a") == lasting_game_bytes("b")) << context;
+        EXPECT_TRUE(lasting_level_bytes("a") == lasting_level_bytes("b")) << context;
     }
 
+private:
     std::string lasting_game_bytes(const std::string& save) const
     {
         std::string bytes = read_file("save/" + save + "/game.sav");
@@ -161,5 +156,17 @@ private:
             bytes.replace(image + 212, 36, 36, '\0'); // absmin to size
         }
         return bytes;
+    }
+
+    // With a block of ice, pressed against it.
+    void freeze(GameEntity* monster, GameEntity* player)
+    {
+        CreateIce(player);
+        GameEntity* ice = player->client->iceblock;
+        ASSERT_TRUE(ice);
+        ThrowIce(player);
+        monster->health = 10; // the cold freezes what it would kill
+        place(ice, monster->s.origin);
+        ice->touch(ice, monster, {});
     }
 };

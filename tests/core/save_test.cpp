@@ -9,6 +9,7 @@
 #include <bit>
 #include <gmock/gmock.h>
 #include <ranges>
+#include <sstream>
 
 namespace {
 
@@ -196,6 +197,52 @@ TEST_F(Saves, GiveBackCallbacksAnimationsAndTheWaitOfCrossLevelTargets)
     EXPECT_EQ(callbacks_of(find("monster_soldier")), soldier);
     EXPECT_FLOAT_EQ(level.level_time, saved_time);
     EXPECT_FLOAT_EQ(find("target_crosslevel_target")->think_time, saved_time + 7);
+}
+
+// Every monster stands in the room while Ada tries every weapon, and a save is made while its shots fly.
+TEST_F(Saves, CarryEveryMonsterAndEveryWeaponsShotsUnchanged)
+{
+    std::istringstream classes(
+        "monster_berserk monster_gladiator monster_gunner monster_infantry monster_soldier_light "
+        "monster_soldier monster_soldier_ss monster_tank monster_tank_commander monster_medic monster_flipper "
+        "monster_chick monster_parasite monster_flyer monster_brain monster_floater monster_hover "
+        "monster_mutant monster_supertank monster_boss2 monster_boss3_stand monster_ruza "
+        "monster_soldier_ss_normal monster_soldier_tech monster_chick_normal monster_chick_fire "
+        "monster_flyer_normal monster_flyer_kamikaze monster_mutant_normal monster_mutant_demon "
+        "monster_tank_normal monster_korthal monster_commander_body misc_actor misc_insane misc_deadsoldier");
+    std::string map;
+    int index = 0;
+    for (std::string classname; classes >> classname; ++index) {
+        const std::string x = std::to_string(-1800 + 380 * (index % 10)),
+                          y = std::to_string(500 * (index / 10));
+        map += "{ classname " + classname + " origin \"" + x + " " + y + " 40\" }\n";
+    }
+    start(map);
+
+    GameEntity* ada = join("Ada");
+    for (ItemId weapon = ITEMID_NONE; weapon < ITEM_COUNT; weapon = ItemId(weapon + 1)) {
+        const ItemDef* item = item_def(weapon);
+        if (!(item->item_flags & ITEMFLAG_WEAPON))
+            continue;
+        ada->flags |= ENTFLAG_GODMODE;
+        ada->client->pers.inventory[weapon] = 1;
+        for (ItemId ammo = ITEMID_NONE; ammo < ITEM_COUNT; ammo = ItemId(ammo + 1)) {
+            if (item_def(ammo)->item_flags & ITEMFLAG_AMMO)
+                ada->client->pers.inventory[ammo] = 200;
+        }
+        command(ada, std::string("use ") + item->display_name);
+        run_frames(12);
+        const auto stock = ada->client->pers.inventory;
+        hold_attack(ada);
+        run_frames(6);
+        EXPECT_TRUE(ada->client->ammoslot == ITEMID_NONE || ada->client->pers.inventory != stock)
+            << item->display_name;
+        execute("save a");
+
+        load_and_save_again(item->display_name);
+        ada = join("Ada");
+        run_frames(10);
+    }
 }
 
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.
