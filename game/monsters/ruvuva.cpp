@@ -294,8 +294,21 @@ void SP_monster_ruvuva(GameEntity* self)
         RuvuvaPrecache();
 }
 
+// Ruza's hulk explodes for another frame around the rider. Were it still solid, a rider that moves before it
+// in the frame would start its leap inside the hulk's box and lose it.
+void leave_the_hulk(GameEntity* self)
+{
+    GameEntity* hulk = self->owner;
+    self->owner = nullptr;
+    if (!exists(hulk) || !is_class(hulk, "monster_ruza") || hulk->dead_state != DEADSTATE_DEAD)
+        return;
+    hulk->solid = SOLIDITY_NONE;
+    gi.linkentity(hulk);
+}
+
 void RuvuvaSpawn(GameEntity* self)
 {
+    leave_the_hulk(self);
     SP_monster_ruvuva(self);
     if (!self->inuse || !exists(level.sight_client))
         return;
@@ -321,5 +334,6 @@ void RuvuvaToss(GameEntity* ruza)
     GameEntity* rider = G_Spawn();
     rider->s.origin = ruza->s.origin;
     rider->target = ruza->target;
+    rider->owner = ruza;
     set_think(rider, saved<RuvuvaSpawn>, LEAP_DELAY);
 }

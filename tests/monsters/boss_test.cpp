@@ -367,6 +367,25 @@ TEST_F(Bosses, ASupertankFlinchesDuringItsRocketsOnlyBelowTheHardSkill)
     }
 }
 
+TEST_F(Bosses, TheRuvuvaLeapsOutOfTheExplodingRuzaWhicheverSlotItTakes)
+{
+    for (const bool takes_a_lower_slot : {false, true}) {
+        stage("monster_ruza", {.distance = 600});
+        monster->monster.move_scale = 0;
+        if (takes_a_lower_slot) {
+            GameEntity* spot = find("info_player_start");
+            ASSERT_LT(slot_of(spot), slot_of(monster));
+            G_FreeEdict(spot);
+        }
+        slay();
+        ASSERT_TRUE(run_until([&] { return find("monster_ruvuva"); }));
+        const GameEntity* rider = find("monster_ruvuva");
+        EXPECT_EQ(slot_of(rider) < slot_of(monster), takes_a_lower_slot);
+        run_frames(4);
+        EXPECT_LT(rider->s.origin.x, 500) << takes_a_lower_slot;
+    }
+}
+
 TEST_F(Bosses, TheStatueLoopsUntilItIsTeleportedAway)
 {
     stage("monster_boss3_stand");
