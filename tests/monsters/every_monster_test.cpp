@@ -25,6 +25,7 @@ const Row ROWS[] = {
     {"monster_berserk", 240, -60},
     {"monster_boss2", 2000, NO_BODY},
     {"monster_brain", 300, -150},
+    {"monster_chick", 175, -70, RETURNS_ALWAYS, true, "", 200},
     {"monster_chick_fire", 250, -70},
     {"monster_chick_normal", 175, -70},
     {"monster_flipper", 50, -30},
