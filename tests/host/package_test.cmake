@@ -1,10 +1,11 @@
 # Unpacks the Linux archive into a folder of its own and plays a deathmatch from it, as an operator would:
-# the library and the example files come from the archive, the stand-in engine from the build.
+# the library and the example files come from the archive, the stand-in engine from the build. The archive is
+# packed from this build folder, whatever its preset.
 set(work ${CMAKE_CURRENT_BINARY_DIR}/unpacked)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 
-execute_process(COMMAND ${SOURCE}/scripts/package --no-build --out ${work} linux
+execute_process(COMMAND ${SOURCE}/scripts/package --from ${BUILT} --out ${work} linux
     RESULT_VARIABLE status OUTPUT_VARIABLE archive ERROR_VARIABLE errors OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "scripts/package failed with ${status}:\n${errors}")

@@ -20,7 +20,7 @@ if(NOT WIN32)
             ${CMAKE_NM} --dynamic --defined-only --format=just-symbols $<TARGET_FILE:${library}>)
     endforeach()
     add_test(NAME Programs.TheLinuxArchivePlaysAMatch COMMAND ${CMAKE_COMMAND}
-        -DSOURCE=${PROJECT_SOURCE_DIR} -DHOST=$<TARGET_FILE:velkor-host> -P ${here}/package_test.cmake)
+        -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILT=${PROJECT_BINARY_DIR} -DHOST=$<TARGET_FILE:velkor-host> -P ${here}/package_test.cmake)
     target_compile_definitions(host_tests PRIVATE GATED_LIBRARY="$<TARGET_FILE:gamemodule>")
     add_dependencies(host_tests gamemodule)
 endif()
