@@ -110,6 +110,20 @@ TEST_F(Beasts, JumpOntoALedgeAfterTheirEnemy)
     }
 }
 
+TEST_F(Beasts, AMutantThatNeverComesDownFromAJumpWaitsThreeSecondsAtMost)
+{
+    stage("monster_mutant_normal", {.distance = 400, .brushes = "brush -2048 -2048 0  200 2048 27"});
+    place(player, {-400, 0, 52});
+    monster->monster.attack = nullptr;
+    set("sv_gravity", "0");
+    provoke();
+    ASSERT_TRUE(run_until([&] { return plays(56, 60) && monster->s.frame == 58; }, 30));
+    const float airborne = level.level_time;
+    ASSERT_TRUE(run_until([&] { return !plays(56, 60); }, 5));
+    EXPECT_NEAR(level.level_time - airborne, 3.2F, 0.15F);
+    EXPECT_FALSE(monster->groundentity);
+}
+
 TEST_F(Beasts, AParasiteDrainsFiveAndThenTenTimesTwoWithinItsReach)
 {
     const struct {
