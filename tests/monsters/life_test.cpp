@@ -23,6 +23,20 @@ TEST_F(MonsterLife, BeginsOnTheFloorAndReportsWhatTheMapGotWrong)
     EXPECT_TRUE(contains(console(), "monster_soldier can't find target nowhere at (300 0 24)\n"));
 }
 
+TEST_F(MonsterLife, WarnsOfATargetThatNamesACombatPointAndAPathButNotOfBothKeys)
+{
+    const std::string places = R"(
+        { classname path_corner targetname path origin "300 300 24" }
+        { classname point_combat targetname post origin "300 -300 24" }
+        { classname path_corner targetname both origin "600 300 24" }
+        { classname point_combat targetname both origin "600 -300 24" })";
+    for (const auto& [keys, warns] :
+         {std::pair{"target path combattarget post", false}, {"target both", true}}) {
+        stage("monster_soldier", {.unseen = true, .keys = keys, .entities = places});
+        EXPECT_EQ(contains(console(), "has target with mixed types"), warns) << keys;
+    }
+}
+
 TEST_F(MonsterLife, EndsWithItsItemDroppedAndItsDeathTargetFiredOnce)
 {
     stage("monster_soldier",

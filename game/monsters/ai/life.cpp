@@ -86,7 +86,7 @@ void sort_out_target(GameEntity* self)
         self->combattarget = self->target;
         self->target = nullptr;
     }
-    if (names_other && self->combattarget)
+    if (names_other && names_combat_point)
         gi.dprintf("%s at %s has target with mixed types\n", self->classname, vtos(self->s.origin));
 }
 
