@@ -72,12 +72,12 @@ TEST_F(Bosses, AKorthalChoosesAmongFourRocketsAndAimsThePerforatingOnesHigh)
         monster->monster.currentmove->on_end(monster);
         ASSERT_TRUE(plays(136, 144));
         monster->s.frame = 138;
-        for (int shot = 0; shot < 200; ++shot)
+        for (int shot = 0; shot < 400; ++shot)
             callback_on(138)(monster);
     };
 
     fire_rockets("monster_tank_normal");
-    ASSERT_EQ(count("rocket"), 200);
+    ASSERT_EQ(count("rocket"), 400);
     Touch* const plain = find("rocket")->touch;
     for (const GameEntity* rocket : find_all("rocket"))
         EXPECT_EQ(rocket->touch, plain);
@@ -88,11 +88,11 @@ TEST_F(Bosses, AKorthalChoosesAmongFourRocketsAndAimsThePerforatingOnesHigh)
         ++rockets[rocket->touch];
     ASSERT_EQ(rockets.size(), 2U);
     for (const auto& [touch, number] : rockets)
-        EXPECT_NEAR(number, 50, 20);
-    EXPECT_NEAR(count("homing"), 50, 20);
-    EXPECT_NEAR(count("perforator"), 50, 20);
-    EXPECT_EQ(count("rocket") + count("homing") + count("perforator"), 200);
-    EXPECT_EQ(flashes(), std::vector<int>(200, 23));
+        EXPECT_NEAR(number, 100, 35);
+    EXPECT_NEAR(count("homing"), 100, 35);
+    EXPECT_NEAR(count("perforator"), 100, 35);
+    EXPECT_EQ(count("rocket") + count("homing") + count("perforator"), 400);
+    EXPECT_EQ(flashes(), std::vector<int>(400, 23));
 
     // The player stands still, so each flies at its eye (46 up) or at its feet (1 up).
     int at_the_feet = 0;
@@ -301,7 +301,7 @@ TEST_F(Bosses, FlinchOnlyAtBlowsAboveTheirThresholds)
         {"monster_boss2", 29, 128, 131, 1, 1, -1, "bosshovr/bhvpain1.wav"},
         {"monster_boss2", 30, 110, 127, 1, 3, -1, "bosshovr/bhvpain2.wav"},
     };
-    constexpr int TRIALS = 400;
+    constexpr int TRIALS = 1000;
     for (const PainRow& row : rows) {
         if (row.classname == std::string_view("monster_ruvuva"))
             stage_ruvuva({.skill = row.skill, .unseen = true});
