@@ -1,6 +1,7 @@
 #include "game/core/entities.h"
 #include "game/core/maths.h"
 #include "game/items/noise.h"
+#include "game/monsters/ai/attack_check.h"
 #include "game/monsters/ai/behaviour.h"
 #include "game/monsters/ai/blocked.h"
 #include "game/monsters/ai/movement.h"
@@ -67,6 +68,22 @@ TEST_F(Senses, OfABlindSoldierWakeOnlyWhenItIsUsed)
     EXPECT_EQ(monster->enemy, nullptr);
     monster->use(monster, player, player);
     EXPECT_TRUE(run_until([&] { return damage_taken() > 0; }, 30));
+}
+
+using Attacks = Arena;
+
+TEST_F(Attacks, AtCloseQuartersComeOneTimeInFourAtTheEasiestSkillAndAlwaysAbove)
+{
+    for (const auto& [skill, attacks] : {std::pair{0, 100}, {1, 400}}) {
+        stage("monster_soldier", {.skill = skill, .distance = 60});
+        provoke();
+        int made = 0;
+        for (int check = 0; check < 400; ++check) {
+            enemy_range = RANGEBAND_MELEE;
+            made += M_CheckAttack(monster) ? 1 : 0;
+        }
+        EXPECT_NEAR(made, attacks, 35) << skill;
+    }
 }
 
 using Steps = Arena;

@@ -109,6 +109,40 @@ TEST_F(Soldiers, WithMachineGunsCarryLasersThreeTimesInTen)
     EXPECT_NEAR(std::ranges::count_if(find_all("monster_soldier_ss"), has_laser), 120, 45);
 }
 
+TEST_F(Soldiers, WithMachineGunsComeBackAsTheKindTheyWereRolledInto)
+{
+    set("skill", "3");
+    std::string squad;
+    for (int i = 0; i < 40; ++i)
+        squad += "{ classname monster_soldier_ss origin \"" + std::to_string(i % 8 * 64) + " " +
+                 std::to_string(i / 8 * 64) + " 25\" }\n";
+    start(squad);
+    std::vector<std::pair<GameEntity*, int>> skins;
+    for (GameEntity* soldier : find_all("monster_soldier_ss")) {
+        skins.emplace_back(soldier, soldier->s.skinnum);
+        hurt(soldier, 100);
+    }
+    ASSERT_TRUE(std::ranges::any_of(skins, [](const auto& soldier) { return soldier.second == 6; }));
+    run_seconds(91);
+    for (const auto& [soldier, skin] : skins) {
+        ASSERT_GT(soldier->health, 0);
+        EXPECT_EQ(soldier->s.skinnum, skin);
+        EXPECT_EQ(soldier->monster.power_armor_energy, skin == 6 ? 60 : 0);
+    }
+}
+
+TEST_F(Soldiers, WithMachineGunsOrLasersAnswerASidestepByRunningOthersByARunningAttack)
+{
+    for (const Kind& kind : KINDS) {
+        SCOPED_TRACE(kind.classname);
+        stage(kind.classname);
+        provoke();
+        monster->monster.sidestep(monster);
+        run_frames();
+        EXPECT_TRUE(kind.skin >= 4 ? plays(97, 98) : plays(109, 122));
+    }
+}
+
 TEST_F(Soldiers, FlinchAndAreThrownOffTheirFeetInMidFlinch)
 {
     stage("monster_soldier", {.unseen = true});
