@@ -1,6 +1,7 @@
 #include "game/core/save.h"
 
 #include "game/core/maths.h"
+#include "game/items/placement.h"
 #include "game/items/table.h"
 #include "game/player/ctf/grapple.h"
 #include "game/player/menu.h"
@@ -317,6 +318,18 @@ TEST_F(Saves, LetPlayersHoldOnToWhatTheyHeld)
     run_frames();
     EXPECT_EQ(dee->client->iceblock, nullptr);
     EXPECT_GT(VectorLength(find("ice")->velocity), 0);
+}
+
+TEST_F(Saves, LeaveTheKeysOfEarlierMapsUndroppableInCoop)
+{
+    start(R"({ classname key_data_cd origin "300 0 16" })");
+    join("Ada")->client->pers.inventory[ITEMID_DATA_CD] = 1;
+    execute("gamemap other; save a");
+
+    server().forget_clients();
+    execute("load a");
+    EXPECT_FALSE(can_be_dropped(item_def(ITEMID_DATA_CD)));
+    EXPECT_TRUE(can_be_dropped(item_def(ITEMID_POWER_CUBE)));
 }
 
 TEST_F(Saves, KeepTheTimeOfDay)
