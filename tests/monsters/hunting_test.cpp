@@ -105,6 +105,20 @@ TEST_F(Steps, ClimbAStairButNoWallAndShunLedgesAndLava)
     }
 }
 
+TEST_F(Steps, WalkOffALedgeOnlyOnceTheyHaveLostTheirFooting)
+{
+    for (const bool adrift : {false, true}) {
+        stage("monster_soldier", {.height = 80, .unseen = true, .brushes = "brush 200 -99 0  320 99 40"});
+        if (adrift)
+            monster->flags |= ENTFLAG_PARTIAL_GROUND;
+        for (int step = 0; step < 10; ++step)
+            M_walkmove(monster, 0, 10);
+        EXPECT_EQ(monster->s.origin.x > 320, adrift);
+        run_seconds(1);
+        EXPECT_NEAR(monster->s.origin.z, adrift ? 24 : 64, 0.1) << adrift;
+    }
+}
+
 TEST_F(Steps, WaitUntilTheMonsterHasTurnedEitherWay)
 {
     for (const float yaw : {90.0F, 270.0F}) {
@@ -180,6 +194,24 @@ TEST_F(Hunting, FollowsThePlayersTrailAroundTwoCorners)
     monster->monster.move_scale = 1.2F;
     EXPECT_TRUE(run_until([&] { return visible(monster, player); }, 25));
     EXPECT_LT(monster->s.origin.x, -150);
+}
+
+TEST_F(Hunting, GivesTheSearchUpTwentyFiveSecondsAfterItLastSawThePlayer)
+{
+    stage("monster_soldier", {.brushes = "brush 140 100 0  160 2048 1024"});
+    provoke();
+    run_frames(3);
+    place(player, {0, 600, 24});
+    ASSERT_FALSE(visible(monster, player));
+    monster->monster.move_scale = 0;
+    run_frames();
+    const float last_seen = monster->monster.trail_stamp;
+    ASSERT_TRUE(has_ai_flag(monster, AIFLAG_SIGHT_LOST));
+
+    run_seconds(last_seen + 24.8F - level.level_time);
+    EXPECT_NE(monster->monster.search_started, 0);
+    run_seconds(0.5F);
+    EXPECT_EQ(monster->monster.search_started, 0);
 }
 
 TEST_F(Hunting, LeavesNoGoalBehindWhenTheHunterIsRemovedInMidStep)
