@@ -1,5 +1,6 @@
 #include "game/core/entities.h"
 #include "game/core/maths.h"
+#include "game/monsters/ai/muzzles.h"
 #include "game/monsters/ruvuva.h"
 #include "tests/monsters/arena.h"
 
@@ -160,6 +161,26 @@ TEST_F(Bosses, ATankFiresBlindToTheLeftOrRightOfABlockedLineButNotThroughAWall)
     const GameEntity* rocket = find("rocket");
     EXPECT_NEAR(rocket->s.origin.y + rocket->velocity.y * rocket->s.origin.x / -rocket->velocity.x, -20, 1);
     EXPECT_EQ(flashes(), std::vector{23});
+}
+
+TEST_F(Bosses, ATankSweepsItsMachineGunFromItsLeftToItsRightAndBack)
+{
+    stage("monster_tank_normal");
+    attack_until_it_plays(168, 196);
+    monster->s.angles[YAW] = 0; // away from the player, who is then in no bullet's way
+    std::vector<int> offsets;   // degrees to the left of its facing, to the nearest step of 8
+    std::vector<int> numbers;
+    for (int frame = 173; frame <= 191; ++frame) {
+        monster->s.frame = frame;
+        callback_on(frame)(monster);
+        const Vec3 way = temp_entities(TEMP_GUNSHOT).back().position(2) - muzzle_point(monster, frame - 169);
+        offsets.push_back(8 * static_cast<int>(std::lround(std::atan2(way.y, way.x) * 180 /
+                                                           std::numbers::pi_v<float> / 8)));
+        numbers.push_back(frame - 169);
+    }
+    EXPECT_EQ(offsets,
+              (std::vector{40, 32, 24, 16, 8, 0, -8, -16, -24, -32, -24, -16, -8, 0, 8, 16, 24, 32, 40}));
+    EXPECT_EQ(flashes(), numbers);
 }
 
 TEST_F(Bosses, ATankStopsFiringBlindWhenItFindsANewEnemy)
