@@ -19,8 +19,11 @@ if(NOT WIN32)
         add_program_test(ExportsOf.${library} 0 "^GetGameAPI\nSetExeName\n$"
             ${CMAKE_NM} --dynamic --defined-only --format=just-symbols $<TARGET_FILE:${library}>)
     endforeach()
-    add_test(NAME Programs.TheLinuxArchivePlaysAMatch COMMAND ${CMAKE_COMMAND}
-        -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILT=${PROJECT_BINARY_DIR} -DHOST=$<TARGET_FILE:velkor-host> -P ${here}/package_test.cmake)
+    # The archive is for x86-64 Linux, so it is tried on that only.
+    if(NOT CMAKE_CROSSCOMPILING)
+        add_test(NAME Programs.TheLinuxArchivePlaysAMatch COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DBUILT=${PROJECT_BINARY_DIR} -DHOST=$<TARGET_FILE:velkor-host> -P ${here}/package_test.cmake)
+    endif()
     target_compile_definitions(host_tests PRIVATE GATED_LIBRARY="$<TARGET_FILE:gamemodule>")
     add_dependencies(host_tests gamemodule)
 endif()
