@@ -121,6 +121,23 @@ TEST_F(Damage, ProtectionStopsAllButWhatStandsInItsPlace)
     EXPECT_EQ(meansOfDeath, mod_killbox);
 }
 
+TEST_F(Damage, ATeleportKillGivesUpOnWhatOutlastsIt)
+{
+    start_with_players("brush 200 -16 0  232 16 64");
+    GameEntity* crate = G_Spawn();
+    crate->solid = SOLIDITY_BOX;
+    crate->maxs = {16, 16, 16};
+    crate->mins = -crate->maxs;
+    place(crate, {0, 300, 24});
+    gi.unlinkentity(bob);
+
+    for (const Vec3 spot : {crate->s.origin, Vec3{216, 0, 24}}) {
+        bob->s.origin = spot;
+        EXPECT_FALSE(KillBox(bob));
+    }
+    EXPECT_TRUE(crate->inuse);
+}
+
 TEST_F(Damage, ABlastFadesWithDistanceAndThrowsItsOwnerHardest)
 {
     start_with_players("brush -64 60 0  64 68 200");
