@@ -1,7 +1,21 @@
+#include "game/core/entities.h"
 #include "game/records/globals.h"
 #include "tests/support/scene.h"
 
 namespace {
+
+int thoughts = 0;
+
+void count_thought(GameEntity*)
+{
+    ++thoughts;
+}
+
+void think_of_another(GameEntity*)
+{
+    ++thoughts;
+    set_think(G_Spawn(), saved<count_thought>, 0);
+}
 
 class Rules : public Scene {
 protected:
@@ -59,6 +73,22 @@ TEST_F(Rules, ANextMapNameCannotCarryACommand)
         run_frames(1);
         EXPECT_EQ(queued_commands(), command);
     }
+}
+
+TEST_F(Rules, AFrameRunsWhatItSpawnsButNothingWhenTheLevelIsLeft)
+{
+    start();
+    thoughts = 0;
+    set_think(G_Spawn(), saved<think_of_another>, 0);
+    run_frames(1);
+    EXPECT_EQ(thoughts, 2);
+
+    set_think(G_Spawn(), saved<count_thought>, 0);
+    level.changemap = "test";
+    level.exit_pending = true;
+    run_frames(1);
+    EXPECT_EQ(thoughts, 2);
+    EXPECT_EQ(queued_commands(), "gamemap \"test\"\n");
 }
 
 TEST_F(Rules, BrowsersAreToldWhichPasswordsAreNeeded)
