@@ -4,13 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #ifdef GATED_LIBRARY
+namespace {
+
+std::string last_print;
+
+void note_print(const char* format, ...)
+{
+    last_print = format;
+}
+
+} // namespace
+
 TEST(Libraries, TheModuleHandsOutItsTableOnlyAfterSetExeName)
 {
     const host::GameLibrary library(GATED_LIBRARY);
     EXPECT_EQ(library.get_game_api(&host::services()), nullptr);
     library.set_exe_name("engine");
-    EXPECT_NE(library.get_game_api(&host::services()), nullptr);
+    GameExports* game = library.get_game_api(&host::services());
+    EXPECT_NE(game, nullptr);
+
+    // Each call takes the engine's table anew.
+    EngineImports other = host::services();
+    other.dprintf = note_print;
+    other.FreeTags = [](int) {};
+    EXPECT_EQ(library.get_game_api(&other), game);
+    game->Shutdown();
+    EXPECT_EQ(last_print, "==== ShutdownGame ====\n");
 }
 #endif
 
