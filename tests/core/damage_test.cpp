@@ -79,11 +79,16 @@ TEST_F(Damage, PowerArmorBurnsCellsAndAScreenCoversOnlyTheFront)
 
 TEST_F(Damage, ClassFactorsAndTheFreezeRuleHoldBetweenTeamMatesToo)
 {
-    write_file("default.class", "{\npower 2\nresistance 0.5\nmod_rocket I3\nmod_rocket R0.5\n}\n");
+    write_file("default.class",
+               "{\npower 2\nresistance 0.5\nmod_rocket I3\nmod_rocket R0.5\nmod_unknown I5\n}\n");
     set("dmflags", "64");
     start_with_players();
     EXPECT_EQ(hit_ada(10), 15);
     EXPECT_EQ(meansOfDeath, mod_rocket | MODFLAG_FRIENDLYFIRE);
+
+    // A means of death beyond the table takes the factors of the first.
+    T_Damage(ada, {.attacker = bob, .damage = 4, .means = static_cast<MeansOfDeath>(80)});
+    EXPECT_EQ(ada->health, 100 - 15 - 20);
 
     T_Damage(ada, {.attacker = bob, .damage = 500, .means = mod_freeze});
     EXPECT_EQ(ada->health, 1);
