@@ -1,6 +1,7 @@
 #include "game/core/save_checks.h"
 
 #include "game/core/entities.h"
+#include "game/world/turret_driver.h"
 
 #include <cmath>
 #include <cstring>
@@ -120,9 +121,12 @@ void tame_numbers(GameEntity& e)
 }
 
 // The AI calls these without asking, on whatever has an animation.
-bool lacks_monster_callbacks(const MonsterInfo& monster)
+// An animation calls on these, but a turret's driver plays none.
+bool lacks_monster_callbacks(const GameEntity& ent)
 {
-    return monster.currentmove && !(monster.stand && monster.run && monster.checkattack);
+    const MonsterInfo& monster = ent.monster;
+    return monster.currentmove && !(monster.stand && monster.run && monster.checkattack) &&
+           !is_turret_driver(&ent);
 }
 
 bool runs_in_a_circle(const GameEntity* ent, GameEntity* GameEntity::*next)
@@ -192,7 +196,7 @@ void check_entity(SaveReader& file, GameEntity& ent)
     // The engine looks a brush's shape up by it.
     if (ent.solid == SOLIDITY_BRUSH)
         require_range(file, "modelindex", ent.s.modelindex, 0, CONFIG_RANGE - 1);
-    if (lacks_monster_callbacks(ent.monster))
+    if (lacks_monster_callbacks(ent))
         file.refuse("a monster lacks its callbacks");
     tame_numbers(ent);
 }

@@ -125,3 +125,9 @@ void SP_turret_driver(GameEntity* self)
     set_think(self, saved<turret_driver_link>);
     place_prop(self, DRIVER);
 }
+
+bool is_turret_driver(const GameEntity* ent)
+{
+    const Think* think = ent->think;
+    return think == turret_driver_link || think == turret_driver_think;
+}

@@ -170,6 +170,23 @@ TEST_F(Turrets, CanBeTakenOverOnceTheDriverIsKilledOrRemoved)
     }
 }
 
+// Its driver has only the stand of a monster's callbacks, and plays no animation of its own.
+TEST_F(Turrets, KeepTheirDriverThroughASave)
+{
+    enable_saves();
+    start_turret("count 2 health 10", "", DRIVER);
+    GameEntity* ada = join_at("Ada", {800, 300, STANDING_Z});
+    ada->flags |= ENTFLAG_NO_KNOCKBACK;
+    run_frames(5);
+    ASSERT_NE(named("crew")->monster.currentmove, nullptr);
+
+    ASSERT_EQ(fatal_error([&] { execute("save a; load a"); }), "");
+    EXPECT_EQ(named("gun")->owner, named("crew"));
+    clear_records();
+    run_frames(30);
+    EXPECT_GT(count_sounds("weapons/railgf1a.wav"), 0); // it fires on after the load
+}
+
 TEST_F(Turrets, AreTurnedOnWhoeverWoundsTheirDriver)
 {
     start_turret("count 5", "speed 200", DRIVER);
