@@ -1,3 +1,4 @@
+#include "game/core/cvars.h"
 #include "game/items/table.h"
 #include "tests/support/scene.h"
 
@@ -76,6 +77,35 @@ TEST_F(ClassMenus, MonstersNoticeAPlayerWhoJoinsAfterWatchingAMapEnd)
     choose(ada, {"Join Game"});
     EXPECT_EQ(ada->solid, SOLIDITY_BOX);
     EXPECT_FALSE(ada->flags & ENTFLAG_NOTARGET);
+}
+
+// Walking through walls, a player in the game has the join menu too, and a new class empties the inventory.
+TEST_F(ClassMenus, APlayerWhoChangesClassInPlayLetsGoOfFlagAndTech)
+{
+    set("ctf", "1");
+    set("cheats", "1");
+    set("dmflags", std::to_string(DMFLAG_NO_TECH)); // so that Ada's is the only one
+    start_with(TWO_CLASSES, "deathmatch",
+               R"({ classname info_player_deathmatch origin "0 0 24" }
+                  { classname item_flag_team1 origin "-1000 0 24" }
+                  { classname item_flag_team2 origin "1000 0 24" })");
+    GameEntity* ada = join("Ada");
+    command(ada, "team red");
+    run_frames(25);
+    place(ada, {1000, 0, STANDING_Z});
+    run_frames();
+    ASSERT_EQ(ada->client->pers.inventory[ITEMID_BLUE_FLAG], 1);
+    ada->client->pers.inventory[ITEMID_AUTODOC] = 1;
+
+    command(ada, "noclip");
+    command(ada, "inven");
+    choose(ada, {"Select Class", "Heavy Guard"});
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_CELLS], 7);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_BLUE_FLAG], 0);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_AUTODOC], 0);
+    EXPECT_EQ(count("item_flag_team2"), 2); // the hidden one at its base, and the dropped one
+    EXPECT_EQ(count("item_tech4"), 1);
+    EXPECT_TRUE(contains(broadcasts(), "Ada lost the BLUE flag!\n"));
 }
 
 TEST_F(ClassMenus, ASpectatorDoesNotJoinWithoutThePassword)

@@ -6,7 +6,9 @@
 #include "game/items/table.h"
 #include "game/player/classes/class_table.h"
 #include "game/player/connection.h"
+#include "game/player/ctf/flags.h"
 #include "game/player/ctf/join_menu.h"
+#include "game/player/ctf/techs.h"
 #include "game/player/respawn.h"
 #include "game/player/roles.h"
 
@@ -213,6 +215,9 @@ void ClassSelect(GameEntity* player, const MenuEntry& row)
     client->resp.classindex = row.arg;
     client->resp.keybindcount = 0;
     if (enableclass) {
+        // The class's inventory replaces the player's, and what exists only once must not go with it.
+        CTFDeadDropFlag(player);
+        CTFDeadDropTech(player);
         ClassInitPersistant(client, row.arg);
         if (coop)
             client->resp.coopkept = client->pers;
