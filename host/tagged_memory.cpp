@@ -3,6 +3,7 @@
 
 #include "host/fatal_error.h"
 
+#include <algorithm>
 #include <string>
 
 namespace host {
@@ -26,6 +27,12 @@ void TaggedMemory::release(void* block)
 void TaggedMemory::release_tag(int tag)
 {
     std::erase_if(blocks_, [tag](const auto& entry) { return entry.second.tag == tag; });
+}
+
+std::size_t TaggedMemory::block_count(int tag) const
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(blocks_, [tag](const auto& entry) { return entry.second.tag == tag; }));
 }
 
 std::size_t TaggedMemory::byte_count() const

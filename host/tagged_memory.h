@@ -15,6 +15,7 @@ public:
     void release_tag(int tag);
 
     std::size_t block_count() const { return blocks_.size(); }
+    std::size_t block_count(int tag) const;
     std::size_t byte_count() const;
 
 private:

@@ -1,0 +1,156 @@
+// The soak's checks. They read the game's records as the engine hands them out, and change nothing.
+#include "tests/soak/invariants.h"
+
+#include "game/items/table.h"
+#include "game/records/client.h"
+#include "game/records/entity.h"
+#include "game/records/globals.h"
+
+#include <cmath>
+
+namespace soak {
+namespace {
+
+// What may come and go on a map besides what it started with: shots, gibs, bodies, dropped items, and the
+// players themselves. A leak goes past these in a long run, and the game's own limit stops it sooner or
+// later with a fatal error of its own.
+constexpr int ENTITY_SLACK = 700;
+constexpr std::size_t LEVEL_BLOCK_SLACK = 500;
+
+// The game's own memory lasts from game to game: its tables, and at most a menu for each player.
+constexpr std::size_t GAME_BLOCK_SLACK = 8;
+
+constexpr ItemId FLAGS[] = {ITEMID_RED_FLAG, ITEMID_BLUE_FLAG};
+constexpr ItemId TECHS[] = {ITEMID_DISRUPTOR_SHIELD, ITEMID_POWER_AMPLIFIER, ITEMID_TIME_ACCEL,
+                            ITEMID_AUTODOC};
+
+bool is_finite(Vec3 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::string describe(const GameEntity* ent, int slot)
+{
+    return "entity " + std::to_string(slot) + " (" + (ent->classname ? ent->classname : "no class") + ")";
+}
+
+} // namespace
+
+void Invariants::check()
+{
+    check_entities();
+    check_ammunition();
+    check_flags_and_techs();
+    check_growth();
+}
+
+void Invariants::check_entities()
+{
+    for (int slot = 0; slot < server_->game().num_edicts; ++slot) {
+        const GameEntity* ent = server_->entity(slot);
+        if (ent->inuse && !(is_finite(ent->s.origin) && is_finite(ent->velocity)))
+            throw Breach(describe(ent, slot) + " is at no finite place or speed");
+    }
+}
+
+void Invariants::check_ammunition()
+{
+    for (int slot = 1; slot <= server_->engine().max_clients; ++slot) {
+        const GameEntity* player = server_->entity(slot);
+        if (!player->inuse || !player->client)
+            continue;
+        for (const ItemDef& item : itemlist) {
+            const std::int32_t held = player->client->pers.inventory[index_of(&item)];
+            if ((item.item_flags & ITEMFLAG_AMMO) && held < 0)
+                throw Breach(describe(player, slot) + " holds " + std::to_string(held) + " " +
+                             item.display_name);
+        }
+    }
+}
+
+// A flag is at its base, dropped, or carried; a tech lies somewhere or is carried, once it has appeared.
+void Invariants::check_flags_and_techs()
+{
+    // Also tells where they are.
+    std::string places;
+    const auto copies_of = [&](ItemId id) {
+        int copies = 0;
+        places.clear();
+        for (int slot = 1; slot < server_->game().num_edicts; ++slot) {
+            const GameEntity* ent = server_->entity(slot);
+            int here = 0;
+            if (!ent->inuse)
+                continue;
+            if (ent->client && slot <= server_->engine().max_clients)
+                here = ent->client->pers.inventory[id];
+            else if (ent->item == item_def(id) && !(ent->svflags & SVFLAG_NOCLIENT))
+                here = 1;
+            if (here != 0)
+                places += ", " + std::to_string(here) + " with " + describe(ent, slot);
+            copies += here;
+        }
+        return copies;
+    };
+    const auto has_base = [&](ItemId id) {
+        for (int slot = 1; slot < server_->game().num_edicts; ++slot) {
+            const GameEntity* ent = server_->entity(slot);
+            if (ent->inuse && ent->item == item_def(id) &&
+                !(ent->spawnflags & (ITEMSPAWN_DROPPED | ITEMSPAWN_DROPPED_BY_PLAYER)))
+                return true;
+        }
+        return false;
+    };
+
+    for (const ItemId flag : FLAGS) {
+        if (const int copies = copies_of(flag); has_base(flag) && copies != 1)
+            throw Breach(std::string(item_def(flag)->display_name) + " is there " + std::to_string(copies) +
+                         " times" + places);
+    }
+    // A map may place techs of its own, as items like others; then there are more than the game deals.
+    if (server_->maps_started() != map_) {
+        tech_seen_ = {};
+        techs_placed_ = std::ranges::any_of(TECHS, [&](ItemId tech) { return has_base(tech); });
+    }
+    for (std::size_t tech = 0; tech < std::size(TECHS) && !techs_placed_; ++tech) {
+        const int copies = copies_of(TECHS[tech]);
+        tech_seen_[tech] = tech_seen_[tech] || copies > 0;
+        if (tech_seen_[tech] && copies != 1)
+            throw Breach(std::string(item_def(TECHS[tech])->display_name) + " is there " +
+                         std::to_string(copies) + " times" + places);
+    }
+}
+
+// Measured against what the map had when it started, after its first frames, and for the game's own memory
+// against what the first game had.
+void Invariants::check_growth()
+{
+    int in_use = 0;
+    for (int slot = 0; slot < server_->game().num_edicts; ++slot)
+        in_use += server_->entity(slot)->inuse ? 1 : 0;
+    const host::TaggedMemory& memory = server_->engine().memory;
+    const std::size_t level_blocks = memory.block_count(MEMTAG_LEVEL);
+    const std::size_t game_blocks = memory.block_count(MEMTAG_GAME);
+
+    if (server_->maps_started() != map_) {
+        map_ = server_->maps_started();
+        baseline_entities_ = in_use;
+        baseline_blocks_ = level_blocks;
+    }
+    if (first_game_blocks_ == 0)
+        first_game_blocks_ = game_blocks;
+    peak_entities_ = std::max(peak_entities_, in_use);
+    peak_blocks_ = std::max(peak_blocks_, memory.block_count());
+
+    const std::size_t players = static_cast<std::size_t>(server_->engine().max_clients);
+    if (in_use > baseline_entities_ + ENTITY_SLACK)
+        throw Breach(std::to_string(in_use) + " entities are in use, from " +
+                     std::to_string(baseline_entities_));
+    if (level_blocks > baseline_blocks_ + LEVEL_BLOCK_SLACK)
+        throw Breach(std::to_string(level_blocks) + " blocks of the level's memory are taken, from " +
+                     std::to_string(baseline_blocks_));
+    if (game_blocks > first_game_blocks_ + players + GAME_BLOCK_SLACK)
+        throw Breach(std::to_string(game_blocks) + " blocks of the game's memory are taken, from " +
+                     std::to_string(first_game_blocks_));
+}
+
+} // namespace soak
