@@ -153,7 +153,7 @@ TEST_F(Soldiers, FlinchAndAreThrownOffTheirFeetInMidFlinch)
     EXPECT_TRUE(plays(80, 96));
 }
 
-TEST_F(Soldiers, DuckUnderAHighShotUntilItHasPassed)
+TEST_F(Soldiers, DuckUnderAHighShotUntilItHasPassedAndFeelNoPainMeanwhile)
 {
     stage("monster_soldier", {.skill = 3});
     warn_of_shot({-16, 0, 20}, 0.05F);
@@ -164,6 +164,8 @@ TEST_F(Soldiers, DuckUnderAHighShotUntilItHasPassed)
     warn_of_shot({-16, 0, 20}, 2);
     run_seconds(1.9F);
     EXPECT_EQ(monster->maxs.z, 0);
+    hurt(monster, 1);
+    EXPECT_EQ(count_sounds("soldier/solpain1.wav"), 0);
     EXPECT_TRUE(run_until([&] { return monster->maxs.z == 32; }, 2));
 }
 
