@@ -128,6 +128,6 @@ void SP_turret_driver(GameEntity* self)
 
 bool is_turret_driver(const GameEntity* ent)
 {
-    const Think* think = ent->think;
+    Think* const think = ent->think;
     return think == turret_driver_link || think == turret_driver_think;
 }
