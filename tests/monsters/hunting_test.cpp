@@ -119,6 +119,20 @@ TEST_F(Steps, WalkOffALedgeOnlyOnceTheyHaveLostTheirFooting)
     }
 }
 
+TEST_F(Steps, StopWhenEachBoxGrownByTheStepWouldTouchTheEnemys)
+{
+    // Linked boxes reach a unit further, so at a distance of 54 they are 20 apart: what two boxes each grown
+    // by a step of 10 just bridge.
+    for (const auto& [distance, steps] : {std::pair{54, false}, {55, true}}) {
+        stage("monster_soldier", {.distance = distance, .unseen = true});
+        provoke();
+        monster->monster.ai_flags |= AIFLAG_RUSHING;
+        monster->goal_yaw = 180;
+        M_MoveToGoal(monster, 10);
+        EXPECT_EQ(monster->s.origin.x < static_cast<float>(distance), steps) << distance;
+    }
+}
+
 TEST_F(Steps, WaitUntilTheMonsterHasTurnedEitherWay)
 {
     for (const float yaw : {90.0F, 270.0F}) {

@@ -158,11 +158,12 @@ bool SV_StepDirection(GameEntity* self, float yaw, float dist)
     return is_open;
 }
 
-// Whether one step would close the gap between the two boxes.
+// Whether the two boxes, each grown by the step, overlap: a gap of up to two steps counts as reached.
 bool SV_CloseEnough(const GameEntity* self, const GameEntity* goal, float dist)
 {
     for (int axis = 0; axis < 3; ++axis) {
-        if (goal->absmin[axis] > self->absmax[axis] + dist || goal->absmax[axis] < self->absmin[axis] - dist)
+        if (goal->absmin[axis] - dist > self->absmax[axis] + dist ||
+            goal->absmax[axis] + dist < self->absmin[axis] - dist)
             return false;
     }
     return true;
