@@ -58,9 +58,11 @@ void give_as_placed_item(GameEntity* player, const ItemDef* item)
         G_FreeEdict(gift);
 }
 
+// A corpse with health would take pickups, and its respawn would wipe out a flag or a tech among them.
 void give_health(GameEntity* player)
 {
-    player->health = has_number() ? given_number() : player->max_health;
+    if (player->dead_state == DEADSTATE_ALIVE)
+        player->health = has_number() ? given_number() : player->max_health;
 }
 
 void give_weapons(GameEntity* player)

@@ -179,6 +179,24 @@ TEST_F(PlayerCommands, NoclipLeavesTheDeadAndSpectatorsAlone)
     EXPECT_EQ(answer(join("Eve", "\\spectator\\1"), "noclip"), "");
 }
 
+// With health again a corpse could take a flag or a tech, which its respawn would then wipe out.
+TEST_F(PlayerCommands, GivingHealthLeavesTheDeadDead)
+{
+    set("deathmatch", "1");
+    set("cheats", "1");
+    start(R"({ classname info_player_deathmatch origin "0 0 24" }
+             { classname item_quad origin "300 0 24" })");
+    GameEntity* ada = join("Ada");
+    run_seconds(6);
+    command(ada, "kill");
+    for (const char* line : {"give health", "give health 50", "give all"})
+        command(ada, line);
+    EXPECT_EQ(ada->health, -41);
+    place(ada, {300, 0, STANDING_Z});
+    run_frames(2);
+    EXPECT_FALSE(find("item_quad")->svflags & SVFLAG_NOCLIENT); // not taken
+}
+
 TEST_F(PlayerCommands, ThoseWhoDoNotPlayCannotUseDropOrKill)
 {
     set("deathmatch", "1");
