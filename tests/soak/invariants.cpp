@@ -106,12 +106,15 @@ void Invariants::check_flags_and_techs()
             throw Breach(std::string(item_def(flag)->display_name) + " is there " + std::to_string(copies) +
                          " times" + places);
     }
-    // A map may place techs of its own, as items like others; then there are more than the game deals.
+    // The game deals techs in deathmatch. A map may place some of its own, as items like others; then there
+    // are more.
     if (server_->maps_started() != map_) {
+        const ConsoleVar* deathmatch = server_->engine().variables.find("deathmatch");
         tech_seen_ = {};
-        techs_placed_ = std::ranges::any_of(TECHS, [&](ItemId tech) { return has_base(tech); });
+        techs_unchecked_ = !(deathmatch && deathmatch->value != 0) ||
+                           std::ranges::any_of(TECHS, [&](ItemId tech) { return has_base(tech); });
     }
-    for (std::size_t tech = 0; tech < std::size(TECHS) && !techs_placed_; ++tech) {
+    for (std::size_t tech = 0; tech < std::size(TECHS) && !techs_unchecked_; ++tech) {
         const int copies = copies_of(TECHS[tech]);
         tech_seen_[tech] = tech_seen_[tech] || copies > 0;
         if (tech_seen_[tech] && copies != 1)

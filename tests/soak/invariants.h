@@ -34,7 +34,7 @@ private:
     std::size_t peak_blocks_ = 0;
     std::size_t first_game_blocks_ = 0;
     std::array<bool, 4> tech_seen_{}; // since the map started
-    bool techs_placed_ = false;       // by the map itself
+    bool techs_unchecked_ = false;    // on this map
 };
 
 } // namespace soak
