@@ -7,6 +7,7 @@
 #include "game/core/entities.h"
 #include "game/core/entry.h"
 #include "game/core/game_files.h"
+#include "game/core/record_layout.h"
 #include "game/core/save_checks.h"
 #include "game/core/save_file.h"
 #include "game/items/placement.h"

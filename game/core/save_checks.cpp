@@ -1,8 +1,10 @@
 #include "game/core/save_checks.h"
 
 #include "game/core/entities.h"
+#include "game/core/save_file.h"
 #include "game/world/turret_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 

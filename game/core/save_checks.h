@@ -2,8 +2,9 @@
 // would index with or follow is refused, and a number that it would only compute with is brought into range.
 #pragma once
 
-#include "game/core/save_file.h"
 #include "game/records/globals.h"
+
+class SaveReader;
 
 // Against the game that InitGame has set up.
 void check_game(SaveReader& file, GameRecord& loaded);

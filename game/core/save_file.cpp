@@ -2,6 +2,7 @@
 
 #include "game/core/code_positions.h"
 #include "game/core/entities.h"
+#include "game/core/record_layout.h"
 #include "game/items/table.h"
 
 #include <cstring>

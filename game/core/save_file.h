@@ -1,9 +1,11 @@
 // Records on their way into a save file and back: the image, then its texts.
 #pragma once
 
-#include "game/core/record_layout.h"
-
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+
+class RecordLayout;
 
 // A failure shows in the file's error flag.
 void write_word(std::FILE* file, std::int32_t word);

@@ -4,6 +4,7 @@
 #include "game/core/entities.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/core/sound.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 #include "game/player/classes/class_table.h"
 
 namespace {

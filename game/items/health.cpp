@@ -6,6 +6,7 @@
 #include "game/core/sound.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 #include "game/player/ctf/techs.h"
 #include "game/player/inventory.h"
 

@@ -1,7 +1,6 @@
 // Counting what a player holds.
 #pragma once
 
-#include "game/items/table.h"
 #include "game/records/client.h"
 #include "game/records/entity.h"
 
@@ -12,10 +11,7 @@ inline std::int32_t& count_held(GameEntity* player, ItemId id)
     return player->client->pers.inventory[id];
 }
 
-inline std::int32_t& count_held(GameEntity* player, const ItemDef* item)
-{
-    return count_held(player, index_of(item));
-}
+std::int32_t& count_held(GameEntity* player, const ItemDef* item);
 
 // Adds up to a limit, and brings a count that is above the limit down to it.
 // Maps and class files can name any amount: the count neither overflows nor falls below 0.

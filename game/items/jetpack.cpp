@@ -7,6 +7,7 @@
 #include "game/core/sound.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 #include "game/world/gibs.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/items/health.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "game/core/collision.h"
 #include "game/core/entities.h"
 #include "game/items/weapons/firing.h"
+#include "game/items/weapons/muzzle.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/items/jetpack.h"
 #include "game/items/table.h"
 #include "game/player/ctf/display.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 #include "game/player/ctf/techs.h"
 

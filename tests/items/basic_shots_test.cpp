@@ -3,6 +3,7 @@
 #include "game/items/projectiles/bolt.h"
 #include "game/items/projectiles/bullet.h"
 #include "game/items/projectiles/grenade.h"
+#include "game/items/projectiles/launch.h"
 #include "game/items/projectiles/litter.h"
 #include "game/items/projectiles/melee.h"
 #include "game/items/projectiles/nail.h"

@@ -1,4 +1,5 @@
 #include "game/core/cvars.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 #include "tests/player/match.h"
 

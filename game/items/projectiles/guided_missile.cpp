@@ -3,6 +3,7 @@
 
 #include "game/core/entities.h"
 #include "game/items/projectiles/impact.h"
+#include "game/items/projectiles/launch.h"
 #include "game/items/projectiles/rocket.h"
 #include "game/player/camera.h"
 

@@ -33,6 +33,16 @@ struct ProjectileKind {
     Saved<Touch> touch;
 };
 
+// Something that looks and sounds like a rocket.
+constexpr ProjectileKind rocket_kind(const char* classname, Saved<Touch> touch)
+{
+    return {.classname = classname,
+            .model = ROCKET_MODEL,
+            .sound = ROCKET_FLIGHT_SOUND,
+            .effects = EFFECT_ROCKET_TRAIL,
+            .touch = touch};
+}
+
 // A solid point that collides with CLIPMASK_SHOT and belongs to the shooter, who may be null.
 // It is not linked and has no think.
 GameEntity* spawn_projectile(GameEntity* shooter, Vec3 start, Vec3 velocity, const ProjectileKind& kind);

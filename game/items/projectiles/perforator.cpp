@@ -5,6 +5,7 @@
 #include "game/core/random.h"
 #include "game/core/sound.h"
 #include "game/items/projectiles/impact.h"
+#include "game/items/projectiles/launch.h"
 #include "game/items/projectiles/rocket.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/core/entities.h"
 #include "game/core/random.h"
 #include "game/items/projectiles/impact.h"
+#include "game/items/projectiles/launch.h"
 #include "game/world/gibs.h"
 
 namespace {

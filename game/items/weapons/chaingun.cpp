@@ -8,6 +8,7 @@
 #include "game/items/projectiles/napalm.h"
 #include "game/items/weapons/firing.h"
 #include "game/items/weapons/magazine.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/core/sound.h"
 #include "game/items/noise.h"
 #include "game/items/weapons/magazine.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/player/animation.h"
 
 int is_quad;

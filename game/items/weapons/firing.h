@@ -2,9 +2,10 @@
 // must be safe for a corpse.
 #pragma once
 
-#include "game/items/weapons/muzzle.h"
 #include "game/records/globals.h"
 #include "game/records/shot.h"
+
+struct Muzzle;
 
 // Of the player whose weapon is being stepped.
 extern int is_quad;              // 1 or 0

@@ -5,6 +5,7 @@
 #include "game/items/projectiles/proximity_mine.h"
 #include "game/items/projectiles/special_grenades.h"
 #include "game/items/weapons/firing.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/items/weapons/blaster.h"
 #include "game/items/weapons/firing.h"
 #include "game/items/weapons/magazine.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 namespace {

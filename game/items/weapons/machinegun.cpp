@@ -6,6 +6,7 @@
 #include "game/items/projectiles/pulse_bolt.h"
 #include "game/items/weapons/firing.h"
 #include "game/items/weapons/magazine.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 #include <algorithm>

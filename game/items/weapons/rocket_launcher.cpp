@@ -6,6 +6,7 @@
 #include "game/items/projectiles/perforator.h"
 #include "game/items/projectiles/rocket.h"
 #include "game/items/weapons/firing.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 namespace {

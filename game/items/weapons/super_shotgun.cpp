@@ -6,6 +6,7 @@
 #include "game/items/projectiles/litter.h"
 #include "game/items/projectiles/shrapnel.h"
 #include "game/items/weapons/firing.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/items/projectiles/trip_bomb.h"
 #include "game/items/weapons/firing.h"
 #include "game/items/weapons/magazine.h"
+#include "game/items/weapons/muzzle.h"
 #include "game/items/weapons/state_machine.h"
 #include "game/items/weapons/switching.h"
 #include "game/player/animation.h"

@@ -9,6 +9,7 @@
 #include "game/player/ctf/flags.h"
 #include "game/player/ctf/join_menu.h"
 #include "game/player/ctf/techs.h"
+#include "game/player/menu.h"
 #include "game/player/respawn.h"
 #include "game/player/roles.h"
 

@@ -1,7 +1,9 @@
 // The menus in which players look at the classes, choose one and join the game.
 #pragma once
 
-#include "game/player/menu.h"
+#include "game/records/menu.h"
+
+class Menu;
 
 constexpr int CHASE_CAMERA_ROW = 10;
 

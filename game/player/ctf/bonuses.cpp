@@ -4,6 +4,7 @@
 #include "game/core/entities.h"
 #include "game/core/maths.h"
 #include "game/player/ctf/flags.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 
 namespace {

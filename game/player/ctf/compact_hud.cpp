@@ -6,6 +6,7 @@
 #include "game/player/ctf/bonuses.h"
 #include "game/player/ctf/display.h"
 #include "game/player/ctf/flags.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 #include "game/player/hud.h"
 

@@ -4,6 +4,7 @@
 #include "game/core/entities.h"
 #include "game/core/spawn_table.h"
 #include "game/player/ctf/flags.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/spawn_spots.h"
 
 namespace {

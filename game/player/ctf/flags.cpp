@@ -1,4 +1,5 @@
 #include "game/player/ctf/flags.h"
+#include "game/items/table.h"
 
 #include "game/core/entities.h"
 #include "game/core/random.h"
@@ -6,6 +7,7 @@
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
 #include "game/player/ctf/bonuses.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 
 namespace {

@@ -4,7 +4,10 @@
 // in one player's inventory or a dropped entity of the same class.
 #pragma once
 
-#include "game/player/ctf/sides.h"
+#include "game/records/entity.h"
+#include "game/records/item.h"
+
+struct Side;
 
 // The team whose flag the entity is, at its base or dropped; else null.
 const Side* side_of_flag(const GameEntity* ent);

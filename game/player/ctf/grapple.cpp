@@ -11,6 +11,7 @@
 #include "game/items/projectiles/impact.h"
 #include "game/items/projectiles/launch.h"
 #include "game/items/weapons/firing.h"
+#include "game/items/weapons/muzzle.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include "game/core/entities.h"
 #include "game/core/random.h"
 #include "game/player/classes/class_menus.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
+#include "game/player/menu.h"
 #include "game/player/respawn.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "game/core/messages.h"
 #include "game/player/ctf/display.h"
 #include "game/player/ctf/flags.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"
 #include "game/player/ranking.h"
 

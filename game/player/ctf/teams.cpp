@@ -4,6 +4,7 @@
 #include "game/core/entities.h"
 #include "game/core/random.h"
 #include "game/player/ctf/flags.h"
+#include "game/player/ctf/sides.h"
 #include "game/player/death.h"
 #include "game/player/respawn.h"
 #include "game/player/roles.h"

@@ -1,7 +1,9 @@
 // Who is on which team of capture the flag, where they start, and which team wins.
 #pragma once
 
-#include "game/player/ctf/sides.h"
+#include "game/records/client.h"
+
+struct Side;
 
 void SP_info_player_team1(GameEntity* self);
 void SP_info_player_team2(GameEntity* self);

@@ -6,6 +6,7 @@
 #include "game/items/armor.h"
 #include "game/items/holdings.h"
 #include "game/items/placement.h"
+#include "game/items/table.h"
 #include "game/items/weapons/firing.h"
 #include "game/player/hud.h"
 #include "game/player/spawn_spots.h"
