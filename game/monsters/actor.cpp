@@ -11,11 +11,13 @@
 #include "game/monsters/ai/behaviour.h"
 #include "game/monsters/ai/choice.h"
 #include "game/monsters/ai/death.h"
+#include "game/monsters/ai/life.h"
 #include "game/monsters/ai/movement.h"
 #include "game/monsters/ai/muzzles.h"
 #include "game/monsters/ai/pain.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/spawning.h"
+#include "game/monsters/ai/weapons.h"
 #include "game/world/paths.h"
 #include "game/world/setup.h"
 

@@ -14,6 +14,7 @@
 #include "game/monsters/ai/pain.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/spawning.h"
+#include "game/monsters/ai/weapons.h"
 #include "game/world/explosives.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "game/monsters/ai/pain.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/spawning.h"
+#include "game/monsters/ai/weapons.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/spawning.h"
 #include "game/monsters/ai/surroundings.h"
+#include "game/monsters/ai/weapons.h"
 
 namespace {
 

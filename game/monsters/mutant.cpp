@@ -14,6 +14,7 @@
 #include "game/monsters/ai/blocked.h"
 #include "game/monsters/ai/choice.h"
 #include "game/monsters/ai/death.h"
+#include "game/monsters/ai/life.h"
 #include "game/monsters/ai/movement.h"
 #include "game/monsters/ai/pain.h"
 #include "game/monsters/ai/senses.h"

@@ -15,6 +15,7 @@
 #include "game/monsters/ai/pain.h"
 #include "game/monsters/ai/senses.h"
 #include "game/monsters/ai/spawning.h"
+#include "game/monsters/ai/weapons.h"
 
 namespace {
 

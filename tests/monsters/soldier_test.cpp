@@ -1,6 +1,7 @@
 #include "game/core/entities.h"
 #include "game/monsters/ai/attacks.h"
 #include "game/monsters/ai/muzzles.h"
+#include "game/monsters/ai/weapons.h"
 #include "tests/monsters/arena.h"
 
 #include <gmock/gmock.h>

@@ -8,6 +8,7 @@
 #include "game/monsters/ai/animation.h"
 #include "game/monsters/ai/muzzles.h"
 #include "game/monsters/ai/senses.h"
+#include "game/monsters/ai/weapons.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 // Without an enemy none of them fires or strikes.
 #pragma once
 
-#include "game/monsters/ai/weapons.h"
 #include "game/records/entity.h"
+#include "game/records/shot.h"
 
 #include <optional>
+
+struct Missile;
 
 // A shot's start and its unit direction.
 struct Aim {

@@ -3,11 +3,6 @@
 
 #include "game/engine/basics.h"
 
-// The last step of a spawn function (see spawning.h). The monster comes to life a frame later.
-void walkmonster_start(GameEntity* self);
-void flymonster_start(GameEntity* self);
-void swimmonster_start(GameEntity* self);
-
 // Gives it the item that the map's "item" key names, to drop at its death.
 void take_item_from_map(GameEntity* self);
 

@@ -2,7 +2,6 @@
 // Both are constants with named fields, which must be given in the order below; soldier.cpp shows them.
 #pragma once
 
-#include "game/monsters/ai/life.h"
 #include "game/records/entity.h"
 
 #include <array>
@@ -19,6 +18,11 @@ inline void set_box(GameEntity* self, const Box& box)
     self->mins = box.mins;
     self->maxs = box.maxs;
 }
+
+// The last step of a spawn function. The monster comes to life a frame later.
+void walkmonster_start(GameEntity* self);
+void flymonster_start(GameEntity* self);
+void swimmonster_start(GameEntity* self);
 
 struct MonsterFamily {
     const char* model = nullptr;
