@@ -67,6 +67,13 @@ char* append_word(char* end, std::string_view word)
     return end;
 }
 
+void Info_RemoveKey(char* info, std::string_view key)
+{
+    const Pair pair = find_pair(info, key);
+    const char* rest = info + pair.start + pair.length;
+    std::memmove(info + pair.start, rest, std::strlen(rest) + 1);
+}
+
 } // namespace
 
 const char* Info_ValueForKey(std::string_view info, std::string_view key)
@@ -92,11 +99,4 @@ void Info_SetValueForKey(char* info, std::string_view key, std::string_view valu
     Info_RemoveKey(info, key);
     if (!value.empty())
         append_word(append_word(info + std::strlen(info), key), value);
-}
-
-void Info_RemoveKey(char* info, std::string_view key)
-{
-    const Pair pair = find_pair(info, key);
-    const char* rest = info + pair.start + pair.length;
-    std::memmove(info + pair.start, rest, std::strlen(rest) + 1);
 }

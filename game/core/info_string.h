@@ -12,4 +12,3 @@ bool Info_Validate(std::string_view info);
 // info is a buffer of MAX_INFO_STRING characters. An empty value removes the key.
 // A refusal is printed on the console and changes nothing.
 void Info_SetValueForKey(char* info, std::string_view key, std::string_view value);
-void Info_RemoveKey(char* info, std::string_view key);

@@ -5,6 +5,8 @@
 
 namespace {
 
+using Matrix3 = std::array<Vec3, 3>; // by rows
+
 constexpr double STEPS_PER_TURN = 65536;
 constexpr int STEP_MASK = 0xFFFF;
 
@@ -47,6 +49,31 @@ Matrix3 transposed(const Matrix3& m)
 Vec3 transformed(const Matrix3& m, Vec3 v)
 {
     return {DotProduct(m[0], v), DotProduct(m[1], v), DotProduct(m[2], v)};
+}
+
+// The point less its part along the normal, which may have any length.
+Vec3 ProjectPointOnPlane(Vec3 point, Vec3 normal)
+{
+    const Vec3 unit = normalized(normal);
+    return point - unit * DotProduct(point, unit);
+}
+
+Vec3 PerpendicularVector(Vec3 unit)
+{
+    int smallest = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (std::abs(unit[axis]) < std::abs(unit[smallest]))
+            smallest = axis;
+    }
+    Vec3 along_axis;
+    along_axis[smallest] = 1;
+    return normalized(ProjectPointOnPlane(along_axis, unit));
+}
+
+Matrix3 R_ConcatRotations(const Matrix3& a, const Matrix3& b)
+{
+    const Matrix3 columns = transposed(b);
+    return {transformed(columns, a[0]), transformed(columns, a[1]), transformed(columns, a[2])};
 }
 
 } // namespace
@@ -151,30 +178,6 @@ void AddPointToBounds(Vec3 point, Vec3& mins, Vec3& maxs)
         mins[axis] = std::min(mins[axis], point[axis]);
         maxs[axis] = std::max(maxs[axis], point[axis]);
     }
-}
-
-Vec3 ProjectPointOnPlane(Vec3 point, Vec3 normal)
-{
-    const Vec3 unit = normalized(normal);
-    return point - unit * DotProduct(point, unit);
-}
-
-Vec3 PerpendicularVector(Vec3 unit)
-{
-    int smallest = 0;
-    for (int axis = 1; axis < 3; ++axis) {
-        if (std::abs(unit[axis]) < std::abs(unit[smallest]))
-            smallest = axis;
-    }
-    Vec3 along_axis;
-    along_axis[smallest] = 1;
-    return normalized(ProjectPointOnPlane(along_axis, unit));
-}
-
-Matrix3 R_ConcatRotations(const Matrix3& a, const Matrix3& b)
-{
-    const Matrix3 columns = transposed(b);
-    return {transformed(columns, a[0]), transformed(columns, a[1]), transformed(columns, a[2])};
 }
 
 Vec3 RotatePointAroundVector(Vec3 axis, Vec3 point, float degrees)

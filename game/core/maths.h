@@ -66,12 +66,5 @@ inline float distance_between(Vec3 a, Vec3 b)
 // Grows the box to hold the point.
 void AddPointToBounds(Vec3 point, Vec3& mins, Vec3& maxs);
 
-// The point less its part along the normal, which may have any length.
-Vec3 ProjectPointOnPlane(Vec3 point, Vec3 normal);
-Vec3 PerpendicularVector(Vec3 unit);
-
-using Matrix3 = std::array<Vec3, 3>; // by rows
-Matrix3 R_ConcatRotations(const Matrix3& a, const Matrix3& b);
-
 // Turns right-handed about a unit axis through the origin.
 Vec3 RotatePointAroundVector(Vec3 axis, Vec3 point, float degrees);

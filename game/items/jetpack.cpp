@@ -54,12 +54,13 @@ Vec3 thrust_of(const MoveCommand& cmd, const Axes& axes)
            Vec3{0, 0, UP_THRUST * direction_of(cmd.upmove)};
 }
 
-void accelerate(Vec3& velocity, Vec3 thrust)
+Vec3 accelerated(Vec3 velocity, Vec3 thrust)
 {
     for (int axis = 0; axis < 3; ++axis)
         velocity[axis] = cut_to_eighths(velocity[axis] - velocity[axis] / DRAG_DIVISOR[axis] + thrust[axis]);
     velocity.x = std::clamp(velocity.x, -MAX_LEVEL_SPEED, MAX_LEVEL_SPEED);
     velocity.y = std::clamp(velocity.y, -MAX_LEVEL_SPEED, MAX_LEVEL_SPEED);
+    return velocity;
 }
 
 // False when a floor or a ceiling is in the way.
@@ -151,7 +152,7 @@ void Jet_ApplyJet(GameEntity* player, const MoveCommand& cmd)
     if (!still_running(client->jetnextthrust)) {
         client->jetnextthrust = static_cast<float>(level.frame_number + 1);
         const Vec3 thrust = thrust_of(cmd, axes);
-        accelerate(player->velocity, thrust);
+        player->velocity = accelerated(player->velocity, thrust);
         if (thrust.is_zero())
             Jet_ApplyLifting(player);
     }

@@ -99,12 +99,13 @@ GameEntity* nearest_target(const GameEntity* turret, const GameEntity* master)
     return nearest;
 }
 
-void sweep(Vec3& angles)
+Vec3 swept(Vec3 angles)
 {
     angles[YAW] = std::fmod(angles[YAW] + SCAN_TURN, 360.0F);
     const float tilt = std::remainder(angles[PITCH], 360.0F);
     const float left = tilt - std::clamp(tilt, -SCAN_LEVELLING, SCAN_LEVELLING);
     angles[PITCH] = left < 0 ? left + 360 : left;
+    return angles;
 }
 
 void scan(GameEntity* turret, GameEntity* base)
@@ -114,7 +115,7 @@ void scan(GameEntity* turret, GameEntity* base)
         turret->s.angles = vectoangles(turret->enemy->s.origin - turret->s.origin);
     } else {
         base->s.sound = gi.soundindex(SCANNING_SOUND);
-        sweep(turret->s.angles);
+        turret->s.angles = swept(turret->s.angles);
     }
 }
 

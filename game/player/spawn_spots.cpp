@@ -77,6 +77,31 @@ GameEntity* select_start_spot()
     return game.spawn_target[0] == '\0' ? starts.first() : nullptr;
 }
 
+// The distance to the nearest living player.
+float PlayersRangeFromSpot(const GameEntity* spot)
+{
+    float range = RANGE_WITHOUT_PLAYERS;
+    for (const GameEntity* player : active_players()) {
+        if (player->health > 0)
+            range = std::min(range, distance_between(spot->s.origin, player->s.origin));
+    }
+    return range;
+}
+
+GameEntity* SelectFarthestDeathmatchSpawnPoint()
+{
+    const auto spots = entities_of_class(DEATHMATCH_SPOT);
+    GameEntity* farthest = spots.first();
+    float longest = 0;
+    for (GameEntity* spot : spots) {
+        if (const float range = PlayersRangeFromSpot(spot); range > longest) {
+            farthest = spot;
+            longest = range;
+        }
+    }
+    return farthest;
+}
+
 } // namespace
 
 void SP_info_player_start(GameEntity* self)
@@ -104,34 +129,10 @@ void SP_info_player_coop(GameEntity* self)
 // The intermission only reads where it stands.
 void SP_info_player_intermission(GameEntity*) {}
 
-float PlayersRangeFromSpot(const GameEntity* spot)
-{
-    float range = RANGE_WITHOUT_PLAYERS;
-    for (const GameEntity* player : active_players()) {
-        if (player->health > 0)
-            range = std::min(range, distance_between(spot->s.origin, player->s.origin));
-    }
-    return range;
-}
-
 GameEntity* SelectDeathmatchSpawnPoint()
 {
     return dmflag(DMFLAG_SPAWN_FARTHEST) ? SelectFarthestDeathmatchSpawnPoint()
                                          : SelectRandomDeathmatchSpawnPoint();
-}
-
-GameEntity* SelectFarthestDeathmatchSpawnPoint()
-{
-    const auto spots = entities_of_class(DEATHMATCH_SPOT);
-    GameEntity* farthest = spots.first();
-    float longest = 0;
-    for (GameEntity* spot : spots) {
-        if (const float range = PlayersRangeFromSpot(spot); range > longest) {
-            farthest = spot;
-            longest = range;
-        }
-    }
-    return farthest;
 }
 
 GameEntity* SelectRandomDeathmatchSpawnPoint()

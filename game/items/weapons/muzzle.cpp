@@ -2,6 +2,9 @@
 
 #include "game/records/globals.h"
 
+namespace {
+
+// G_ProjectSource, mirrored or centred by the hand that holds the weapon.
 Vec3 P_ProjectSource(const ClientRecord* client, Vec3 point, Vec3 offset, const Axes& axes)
 {
     if (client->pers.handedness == HAND_LEFT)
@@ -10,6 +13,8 @@ Vec3 P_ProjectSource(const ClientRecord* client, Vec3 point, Vec3 offset, const 
         offset.y = 0;
     return G_ProjectSource(point, offset, axes);
 }
+
+} // namespace
 
 Muzzle muzzle_at(const GameEntity* player, Vec3 offset, Vec3 deflection)
 {

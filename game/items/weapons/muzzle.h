@@ -13,9 +13,6 @@ constexpr Vec3 GUN_OFFSET{0, 8, -8};
 constexpr Vec3 LAUNCHER_OFFSET{8, 8, -8};
 constexpr Vec3 SIDEARM_OFFSET{24, 8, -8};
 
-// G_ProjectSource, mirrored or centred by the hand that holds the weapon.
-Vec3 P_ProjectSource(const ClientRecord* client, Vec3 point, Vec3 offset, const Axes& axes);
-
 // The muzzle at this offset from the eye, pointing where the player aims, or by these angles off that.
 Muzzle muzzle_at(const GameEntity* player, Vec3 offset, Vec3 deflection = {});
 
