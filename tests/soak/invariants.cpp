@@ -69,8 +69,11 @@ void Invariants::check_ammunition()
 }
 
 // A flag is at its base, dropped, or carried; a tech lies somewhere or is carried, once it has appeared.
+// Once the level is over, at its intermission, they no longer count: the next map deals them anew.
 void Invariants::check_flags_and_techs()
 {
+    if (level.intermission_start != 0)
+        return;
     // Also tells where they are.
     std::string places;
     const auto copies_of = [&](ItemId id) {
