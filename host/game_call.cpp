@@ -1,6 +1,8 @@
 // The jump out of the game's code after a fatal error.
 #include "host/game_call.h"
 
+#include "host/service_clock.h"
+
 #include <csetjmp>
 #include <string>
 
@@ -15,14 +17,42 @@ struct WayOutKeeper {
     ~WayOutKeeper() { way_out = outer; }
 };
 
+// Times the outermost call.
+struct GameTimer {
+    GameTimer()
+    {
+        ServiceClock& clock = service_clock();
+        if (clock.game_depth++ == 0 && clock.running)
+            clock.game_start = ServiceClock::Clock::now();
+    }
+
+    // The jump out of a failed service skips the destructors of the timers of the services on the way.
+    void unwound() const { service_clock().service_depth = service_depth_at_entry; }
+
+    ~GameTimer()
+    {
+        ServiceClock& clock = service_clock();
+        if (--clock.game_depth == 0 && clock.running)
+            clock.in_game += ServiceClock::Clock::now() - clock.game_start;
+    }
+
+    GameTimer(const GameTimer&) = delete;
+    GameTimer& operator=(const GameTimer&) = delete;
+
+    const int service_depth_at_entry = service_clock().service_depth;
+};
+
 } // namespace
 
 void call_game(const std::function<void()>& code)
 {
     const WayOutKeeper keeper;
+    const GameTimer timer;
     std::jmp_buf here;
-    if (setjmp(here) != 0)
+    if (setjmp(here) != 0) {
+        timer.unwound();
         throw FatalError(failure);
+    }
     way_out = &here;
     code();
 }

@@ -1,9 +1,11 @@
 // The 44 services. They are strict: what would crash or confuse an engine fails the run, with its reason.
+// Each is timed as the engine's (host/service_clock.h).
 #include "host/services.h"
 
 #include "host/engine.h"
 #include "host/game_call.h"
 #include "host/player_move.h"
+#include "host/service_clock.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -71,8 +73,9 @@ const char* empty_if_null(const char* text)
 
 using PrintBuffer = std::array<char, 4096>;
 
-// Declares `text` and fills it from the variable arguments of the function around it.
+// Declares `text` and fills it from the variable arguments of the function around it, whose time it takes.
 #define FORMAT_INTO(text, format)                                                                            \
+    const ServiceTimer timer;                                                                                \
     PrintBuffer text;                                                                                        \
     std::va_list arguments;                                                                                  \
     va_start(arguments, format);                                                                             \
@@ -193,6 +196,11 @@ Bool32 within_reach(const Vec3* a, const Vec3* b)
     return true;
 }
 
+Bool32 areas_connected(int, int)
+{
+    return true;
+}
+
 void set_portal(int portal, Bool32 open)
 {
     if (open)
@@ -208,6 +216,11 @@ int entities_in_box(const Vec3* mins, const Vec3* maxs, GameEntity** list, int m
     const int count = std::min(max_count, static_cast<int>(found.size()));
     std::copy_n(found.begin(), count, list);
     return count;
+}
+
+void player_move(PlayerMoveRecord* record)
+{
+    move_player(*record);
 }
 
 // ---- Messages
@@ -272,6 +285,11 @@ void release(void* block)
     engine->memory.release(block);
 }
 
+void release_tag(int tag)
+{
+    engine->memory.release_tag(tag);
+}
+
 ConsoleVar* declare_variable(const char* name, const char* default_value, int flags)
 {
     return &engine->variables.declare(required("cvar", name), empty_if_null(default_value), flags);
@@ -294,12 +312,37 @@ void queue_command(const char* text)
         engine->recorder.commands.emplace_back(text);
 }
 
+int word_count()
+{
+    return engine->command.word_count();
+}
+
+const char* word(int index)
+{
+    return engine->command.word(index).c_str();
+}
+
+const char* arguments()
+{
+    return engine->command.arguments().c_str();
+}
+
+void draw_graph(float, int) {}
+
 // ---- The table
+
+template <auto function, typename Result, typename... Arguments>
+Result timed(Arguments... arguments)
+{
+    const ServiceTimer timer;
+    return function(arguments...);
+}
 
 // A function that may throw FatalError, in the form that the game can call.
 template <auto function, typename Result, typename... Arguments>
 Result served(Arguments... arguments)
 {
+    const ServiceTimer timer;
     return serve([&] { return function(arguments...); });
 }
 
@@ -320,12 +363,12 @@ const EngineImports SERVICES = {
     .pointcontents = served<contents_at>,
     .inPVS = served<within_reach>,
     .inPHS = served<within_reach>,
-    .SetAreaPortalState = set_portal,
-    .AreasConnected = [](int, int) -> Bool32 { return true; },
+    .SetAreaPortalState = timed<set_portal>,
+    .AreasConnected = timed<areas_connected>,
     .linkentity = served<link>,
     .unlinkentity = served<unlink>,
     .BoxEdicts = served<entities_in_box>,
-    .Pmove = [](PlayerMoveRecord* record) { move_player(*record); },
+    .Pmove = timed<player_move>,
     .multicast = served<multicast>,
     .unicast = served<unicast>,
     .WriteChar = served<write_number<ValueType::CHAR, std::int8_t>>,
@@ -339,15 +382,15 @@ const EngineImports SERVICES = {
     .WriteAngle = served<write_real<ValueType::ANGLE>>,
     .TagMalloc = served<allocate>,
     .TagFree = served<release>,
-    .FreeTags = [](int tag) { engine->memory.release_tag(tag); },
+    .FreeTags = timed<release_tag>,
     .cvar = served<declare_variable>,
     .cvar_set = served<set_variable>,
     .cvar_forceset = served<force_variable>,
-    .argc = [] { return engine->command.word_count(); },
-    .argv = [](int word) { return engine->command.word(word).c_str(); },
-    .args = [] { return engine->command.arguments().c_str(); },
+    .argc = timed<word_count>,
+    .argv = timed<word>,
+    .args = timed<arguments>,
     .AddCommandString = served<queue_command>,
-    .DebugGraph = [](float, int) {},
+    .DebugGraph = timed<draw_graph>,
 };
 
 } // namespace

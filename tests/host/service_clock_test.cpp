@@ -1,0 +1,55 @@
+// The clock that tells the game's own time from the time that it spends in the engine's services.
+#include "host/service_clock.h"
+#include "tests/host/fake_game.h"
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ServiceClock : public FakeGame {
+protected:
+    ServiceClock()
+    {
+        clock = {.running = true};
+        start();
+    }
+
+    ~ServiceClock() override { clock = {}; }
+
+    host::ServiceClock& clock = host::service_clock();
+};
+
+TEST_F(ServiceClock, ASlowServiceCountsAsTheEnginesAndSlowGameCodeAsTheGames)
+{
+    server.engine().recorder.on_print = [](const host::Print&) { std::this_thread::sleep_for(30ms); };
+    server.call([&] {
+        EXPECT_TRUE(host::in_game_code());
+        std::this_thread::sleep_for(20ms);
+        gi.dprintf("slow\n");
+        const Vec3 origin{};
+        gi.pointcontents(&origin);
+    });
+    EXPECT_EQ(clock.service_calls, 2U);
+    EXPECT_GE(clock.in_services, 30ms);
+    EXPECT_GE(clock.in_game - clock.in_services, 20ms);
+    EXPECT_FALSE(host::in_game_code());
+}
+
+TEST_F(ServiceClock, TheGamesCallbacksInsideAServiceAreTheEnginesAndAFailedServiceLeavesItBalanced)
+{
+    EXPECT_EQ(fatal_error([&] {
+                  const host::ServiceTimer outer;
+                  EXPECT_FALSE(host::in_game_code());
+                  gi.error("lost");
+              }),
+              "lost");
+    EXPECT_EQ(clock.service_depth, 0);
+    EXPECT_EQ(clock.game_depth, 0);
+    EXPECT_EQ(clock.service_calls, 1U);
+
+    server.call([&] { EXPECT_TRUE(host::in_game_code()); });
+}
+
+} // namespace
