@@ -63,14 +63,17 @@ void module_memory(benchmark::State& state)
     const StaticData library = static_data_of(GAME_LIBRARY);
     std::uint64_t tagged = 0;
     std::uint64_t heap = 0;
+    Cost start;
     for (auto _ : state) {
         Stage stage;
         const std::uint64_t heap_before = game_heap_bytes();
-        const Cost start = stage.measure([&] { stage.start(""); });
+        start = stage.measure([&] { stage.start(""); });
         state.SetIterationTime(start.module_ms / 1000);
         tagged = stage.server().engine().memory.byte_count();
         heap = game_heap_bytes() - heap_before;
     }
+    state.counters["tagged_allocs"] = static_cast<double>(start.tagged_allocations);
+    state.counters["heap_allocs"] = static_cast<double>(start.heap_allocations);
     state.counters["data_KiB"] = static_cast<double>(library.data) / KIB;
     state.counters["bss_KiB"] = static_cast<double>(library.bss) / KIB;
     state.counters["tagged_KiB"] = static_cast<double>(tagged) / KIB;

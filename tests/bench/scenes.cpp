@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int FRAMES = 300;         // 30 seconds of play
-constexpr int ROUNDS = 3;           // of each scene
+constexpr int ROUNDS = 5;           // of each scene
 constexpr int SETTLING_FRAMES = 30; // before measuring: weapons come up, monsters wake
 constexpr float FLOOR_Z = 24;       // the origin of a player or a monster on the floor
 constexpr float ITEM_SPACING = 96;  // apart, on a grid
@@ -284,7 +284,11 @@ void monsters_fighting(benchmark::State& state, int monsters)
         set.run_frames(SETTLING_FRAMES);
     });
     median_by_monsters[monsters] = series.median_ms();
-    state.counters["monsters_left"] = series.last_stage->count(is_live_monster);
+    const Stage& stage = *series.last_stage;
+    state.counters["monsters_left"] = stage.count(is_live_monster);
+    state.counters["infighting"] = stage.count(
+        [](const GameEntity& ent) { return is_monster(ent) && ent.enemy && is_monster(*ent.enemy); });
+    state.counters["entities"] = stage.entities_in_use();
     if (const auto fewer = median_by_monsters.begin(); fewer->first < monsters)
         state.counters["x_" + std::to_string(fewer->first)] = series.median_ms() / fewer->second;
 }
