@@ -2,10 +2,11 @@
 //
 // A busy machine stops the program now and then, which would show as a slow frame of the game. So each scene
 // is played ROUNDS times, which is the same game every time (checked by the number of service calls in
-// every frame), and each frame counts at the least that it cost in any round. The time that Google Benchmark
-// reports is the module's own (stage.cpp); the counters say the rest: the median and the worst frame, the
-// service calls of a frame, and the heap blocks that the game took in the measured frames of a round (heap:
-// by its own code; tagged: through TagMalloc).
+// every frame), and each frame counts at the least that it cost in any round. The Time that Google
+// Benchmark reports is the module's own (stage.cpp), its CPU that of the whole program with the stand-in
+// engine. The counters say the rest: the median and the worst frame, the service calls of a frame, and the
+// heap blocks that the game took in the measured frames of a round (heap: by its own code; tagged: through
+// TagMalloc).
 #include "game/items/fire.h"
 #include "game/records/globals.h"
 #include "tests/bench/stage.h"
@@ -340,6 +341,9 @@ void napalm_and_nukes(benchmark::State& state)
 // ---- Save and load of 1,000 entities
 
 constexpr int SAVES = 20;
+
+// A save is the game's WriteLevel and WriteGame. A load is all that the game does when an engine loads: its
+// Shutdown and Init, ReadGame, the spawning of the map, the two frames that settle it, and ReadLevel.
 
 void save_and_load(benchmark::State& state)
 {

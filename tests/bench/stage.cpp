@@ -9,6 +9,7 @@
 #include "host/geometry.h"
 #include "host/service_clock.h"
 #include "tests/bench/heap_counter.h"
+#include "tests/support/room.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,13 +24,7 @@ constexpr unsigned SEED = 1; // of the game's rand(), so that a scene is the sam
 constexpr int COMMANDS_PER_FRAME = 4;
 constexpr std::uint8_t LIGHT_LEVEL = 128;
 
-constexpr std::string_view ROOM = R"(
-    brush  -2112 -2112 -64    2112 2112 0
-    brush  -2112 -2112 1024   2112 2112 1088
-    brush  -2112 -2112 -64   -2048 2112 1088
-    brush   2048 -2112 -64    2112 2112 1088
-    brush  -2112 -2112 -64    2112 -2048 1088
-    brush  -2112  2048 -64    2112 2112 1088
+constexpr std::string_view WORLD = R"(
     { classname worldspawn }
     { classname info_player_start origin "-1984 -1984 24" }
 )";
@@ -177,7 +172,7 @@ void Stage::enable_saves()
 
 void Stage::start(std::string_view entities)
 {
-    map_text_ = std::string(ROOM) + std::string(entities);
+    map_text_ = std::string(CLOSED_ROOM) + std::string(WORLD) + std::string(entities);
     controls_.clear();
     server_.new_game("bench");
 }

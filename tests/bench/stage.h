@@ -1,8 +1,8 @@
 // A stage for the benchmark's scenes: the real game in the stand-in engine, in a closed room, with players
 // who hold their controls, and the cost of each frame to the module itself.
 //
-// The room is the one of the game tests: x and y from -2048 to 2048, the floor at z = 0, the ceiling at
-// 1024. Nothing is recorded for later reading, as in a long run.
+// The room is the one of the game tests (tests/support/room.h). Nothing is recorded for later reading, as in
+// a long run.
 #pragma once
 
 #include "game/records/entity.h"

@@ -3,6 +3,7 @@
 
 #include "host/files.h"
 #include "host/server.h"
+#include "tests/support/room.h"
 
 #include <random>
 
@@ -15,15 +16,6 @@ constexpr unsigned SEED = 1;
 constexpr int COMMANDS_PER_FRAME = 4;
 constexpr std::uint8_t LIGHT_LEVEL = 128;
 constexpr float PLAYER_SPACING = 128;
-
-constexpr std::string_view ROOM = R"(
-    brush  -2112 -2112 -64    2112 2112 0
-    brush  -2112 -2112 1024   2112 2112 1088
-    brush  -2112 -2112 -64   -2048 2112 1088
-    brush   2048 -2112 -64    2112 2112 1088
-    brush  -2112 -2112 -64    2112 -2048 1088
-    brush  -2112  2048 -64    2112 2112 1088
-)";
 
 constexpr std::string_view SPAWN_SPOT_ENTITY = "{ classname info_player_start origin \"-1536 -1536 24\" }\n";
 
@@ -42,7 +34,7 @@ std::string in_room(std::string_view text)
     if (const std::size_t world_end = entities.find('}');
         world_end != entities.npos && !has_spawn_spots(entities))
         entities.insert(world_end + 1, '\n' + std::string(SPAWN_SPOT_ENTITY));
-    return std::string(ROOM) + std::string(brushes) + '\n' + entities;
+    return std::string(CLOSED_ROOM) + std::string(brushes) + '\n' + entities;
 }
 
 // Keeps the order of the keys, and puts new ones last.
