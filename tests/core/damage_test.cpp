@@ -1,3 +1,5 @@
+// Damage: armor, class factors and team rules, the skill, protection, telefrags, blasts, discharges, frozen
+// victims and the feuds that blows start.
 #include "game/core/collision.h"
 #include "game/core/cvars.h"
 #include "game/core/damage.h"

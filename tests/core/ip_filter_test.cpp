@@ -1,3 +1,4 @@
+// The filter of addresses: banning and admitting, its console commands and the script that keeps it.
 #include "game/core/game_files.h"
 #include "tests/support/scene.h"
 

@@ -1,3 +1,4 @@
+// Angles, axes, directions and rotations, and numbers that must fit an integer.
 #include "game/core/maths.h"
 #include "tests/support/checks.h"
 

@@ -1,3 +1,4 @@
+// How things fly, bounce, fall, slide, float and ride, how brushes push, and how homing missiles steer.
 #include "game/core/entities.h"
 #include "tests/support/scene.h"
 

@@ -1,3 +1,4 @@
+// The random-weapon table: which item a placed one becomes, and what is reported as the table is read.
 #include "game/core/random_weapons.h"
 #include "tests/items/item_scene.h"
 

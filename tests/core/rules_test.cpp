@@ -1,3 +1,4 @@
+// The end of a level by time or frags, the next map, the order of a frame and the passwords browsers see.
 #include "game/core/entities.h"
 #include "game/records/globals.h"
 #include "tests/support/scene.h"

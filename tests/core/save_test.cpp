@@ -1,3 +1,4 @@
+// Saved games and levels: their images, what a damaged or cut file meets, and what a load gives back.
 #include "game/core/save.h"
 
 #include "game/core/maths.h"

@@ -1,3 +1,5 @@
+// Spawning a map from its entity text: the keys, the modes and skills that leave entities out, bad text and
+// the slots.
 #include "game/core/entities.h"
 #include "tests/support/scene.h"
 

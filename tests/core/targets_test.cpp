@@ -1,3 +1,4 @@
+// Firing an entity's targets: the delay, the message, killtargets, circles and random picks.
 #include "game/core/entities.h"
 #include "game/core/targets.h"
 #include "tests/support/scene.h"

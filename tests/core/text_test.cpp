@@ -1,3 +1,4 @@
+// Words, quoted texts, comparisons, bounded buffers, numbers from text and info strings.
 #include "game/core/info_string.h"
 #include "game/core/text.h"
 #include "tests/support/scene.h"

@@ -1,3 +1,4 @@
+// The music launcher's logic: its settings, the two programs it starts, and its refusals.
 #include "corplay/music_launcher.h"
 
 #include <gmock/gmock.h>

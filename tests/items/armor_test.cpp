@@ -1,3 +1,4 @@
+// Body armor and power armor: how pickups combine, what the class allows, and the cells they burn.
 #include "game/items/armor.h"
 #include "tests/items/item_scene.h"
 

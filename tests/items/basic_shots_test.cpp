@@ -1,3 +1,5 @@
+// The common shots: bullets, rockets, grenades, the rail, the BFG ball and blows, and the litter that shots
+// leave.
 #include "game/core/collision.h"
 #include "game/items/projectiles/bfg_ball.h"
 #include "game/items/projectiles/bolt.h"

@@ -1,3 +1,4 @@
+// Bolts, plasma, antimatter, lightning, lasers, trackers, pain daemons, pulse bolts and drainers.
 #include "game/items/projectiles/antimatter.h"
 #include "game/items/projectiles/beams.h"
 #include "game/items/projectiles/drainer.h"

@@ -1,3 +1,5 @@
+// Burning: how fire catches, spreads, is renewed and ends, what keeps it off, and its drops, clouds and
+// flashes.
 #include "game/items/fire.h"
 #include "game/player/respawn.h"
 #include "tests/items/armory.h"

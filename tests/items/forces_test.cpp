@@ -1,3 +1,4 @@
+// The vacuum, the airfist and the vortex, which move what is in front of them.
 #include "game/core/spawn_table.h"
 #include "game/items/projectiles/bolt.h"
 #include "game/items/projectiles/forces.h"

@@ -1,3 +1,4 @@
+// The freeze gun's ice: growing it, throwing it, and freezing players and monsters.
 #include "game/items/projectiles/ice.h"
 #include "tests/items/armory.h"
 

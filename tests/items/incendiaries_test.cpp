@@ -1,3 +1,4 @@
+// Flares, napalm, flames and the nuke.
 #include "game/core/collision.h"
 #include "game/items/projectiles/flare.h"
 #include "game/items/projectiles/napalm.h"

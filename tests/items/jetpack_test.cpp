@@ -1,3 +1,4 @@
+// The jetpack: its fuel, thrust, hover, drop and its end with the player.
 #include "game/core/damage.h"
 #include "game/items/jetpack.h"
 #include "tests/items/item_scene.h"

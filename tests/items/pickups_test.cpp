@@ -1,3 +1,4 @@
+// Picking up health, ammunition, keys and powerups, each up to the limit of its kind.
 #include "game/items/ammo.h"
 #include "tests/items/item_scene.h"
 

@@ -1,3 +1,5 @@
+// Items that a map places or a player drops: where they settle, who takes them, and when they come back or
+// vanish.
 #include "tests/items/item_scene.h"
 
 #include <algorithm>

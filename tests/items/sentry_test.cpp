@@ -1,3 +1,4 @@
+// Sentry turrets: whom they shoot and spare, their ammunition and their end.
 #include "tests/items/armory.h"
 
 namespace {

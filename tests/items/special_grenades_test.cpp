@@ -1,3 +1,4 @@
+// Cluster, rail, sticking and BFG grenades, the buckyball, flak and proximity mines.
 #include "game/core/collision.h"
 #include "game/items/projectiles/buckyball.h"
 #include "game/items/projectiles/proximity_mine.h"

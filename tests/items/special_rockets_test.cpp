@@ -1,3 +1,4 @@
+// Perforators, homing rockets and guided missiles.
 #include "game/items/projectiles/flare.h"
 #include "game/items/projectiles/guided_missile.h"
 #include "game/items/projectiles/perforator.h"

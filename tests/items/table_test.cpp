@@ -1,3 +1,4 @@
+// The item table: finding rows, what the clients learn of them, and every item through a life.
 #include "tests/items/item_scene.h"
 
 #include <set>

@@ -1,3 +1,4 @@
+// Trip bombs: where they stick, what sets them off, their beams and their limit.
 #include "game/items/projectiles/trip_bomb.h"
 #include "tests/items/armory.h"
 

@@ -1,3 +1,4 @@
+// The launcher's logic: the engine's command line, and which scripts set a class.
 #include "launcher/class_setters.h"
 #include "launcher/command_line.h"
 #include "tests/support/scratch_folder.h"

@@ -1,3 +1,4 @@
+// Monster animations: moves that run into each other, pending and held frames, and callbacks that free.
 #include "game/core/entities.h"
 #include "game/monsters/ai/animation.h"
 #include "game/monsters/ai/behaviour.h"

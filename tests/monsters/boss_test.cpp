@@ -1,3 +1,4 @@
+// The bosses: the tanks and the Korthal, the flying boss, the supertank, Ruza and the Ruvuva, and the statue.
 #include "game/core/entities.h"
 #include "game/core/maths.h"
 #include "game/monsters/ai/muzzles.h"

@@ -1,3 +1,5 @@
+// How monsters see, hear and pass the alarm on, when they attack, where their steps may take them, and how
+// they hunt.
 #include "game/core/entities.h"
 #include "game/core/maths.h"
 #include "game/items/noise.h"

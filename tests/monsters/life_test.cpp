@@ -1,3 +1,4 @@
+// A monster's life: its start, what the map gets wrong, its death and return, and what liquids do to it.
 #include "game/core/entities.h"
 #include "game/monsters/ai/death.h"
 #include "tests/monsters/arena.h"

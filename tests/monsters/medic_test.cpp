@@ -1,3 +1,4 @@
+// Medics, the corpses they choose and bring back, and when they give up.
 #include "game/core/entities.h"
 #include "game/monsters/ai/surroundings.h"
 #include "tests/monsters/arena.h"

@@ -1,3 +1,5 @@
+// The soldiers of each kind, one at a time: their weapons, pain, deaths and returns, and how they duck and
+// sidestep.
 #include "game/core/entities.h"
 #include "game/monsters/ai/attacks.h"
 #include "game/monsters/ai/muzzles.h"

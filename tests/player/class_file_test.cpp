@@ -1,3 +1,4 @@
+// The class file and the key file: what a class gets, and what is cut or made plain.
 #include "game/items/table.h"
 #include "game/player/classes/class_table.h"
 #include "tests/support/scene.h"

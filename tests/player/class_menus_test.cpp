@@ -1,3 +1,4 @@
+// The class menus: looking at the classes, choosing one, joining and changing in play.
 #include "game/core/cvars.h"
 #include "game/items/table.h"
 #include "tests/support/scene.h"

@@ -1,3 +1,5 @@
+// What players type: refusals, dropping, cheats, the inventory and weapon keys, kill, gestures, player lists
+// and chat.
 #include "game/items/table.h"
 #include "game/player/commands.h"
 #include "game/player/teams.h"

@@ -1,3 +1,5 @@
+// Connecting, entering, user info and leaving, what travels to the next map, and the roles of player and
+// spectator.
 #include "tests/player/match.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Capture the flag: a whole match, the flags and techs, bonuses, teams and their spots, the scoreboard and
+// the compact HUD.
 #include "game/core/cvars.h"
 #include "game/player/ctf/sides.h"
 #include "game/player/ctf/teams.h"

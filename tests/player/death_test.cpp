@@ -1,3 +1,5 @@
+// A player's death: the obituary and the score, the corpse and what flies from it, and the way back into the
+// game.
 #include "game/items/fire.h"
 #include "tests/player/match.h"
 

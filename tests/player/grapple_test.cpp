@@ -1,3 +1,4 @@
+// The grappling hook.
 #include "tests/player/match.h"
 
 namespace {

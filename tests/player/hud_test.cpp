@@ -1,3 +1,5 @@
+// The status bar's slots, the ammunition panel, the timer, the scoreboard, the help icon and the
+// intermission.
 #include "game/player/intermission.h"
 #include "tests/support/scene.h"
 

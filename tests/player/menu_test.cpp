@@ -1,3 +1,4 @@
+// Full-screen menus: their rows, the cursor and the layout.
 #include "game/player/menu.h"
 #include "tests/support/scene.h"
 

@@ -1,3 +1,4 @@
+// How a player moves, jumps, stands frozen and falls, and what liquids do to it.
 #include "tests/player/match.h"
 
 namespace {

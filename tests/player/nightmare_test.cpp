@@ -1,3 +1,4 @@
+// Nightmare mode: night and day, and the flashlight.
 #include "tests/player/match.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The scanner and its three modes.
 #include "tests/support/scene.h"
 
 namespace {

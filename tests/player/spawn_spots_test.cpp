@@ -1,3 +1,4 @@
+// Where players enter the map, and the trail that monsters follow.
 #include "game/player/spawn_spots.h"
 #include "game/player/trail.h"
 #include "tests/player/match.h"

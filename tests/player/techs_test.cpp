@@ -1,3 +1,4 @@
+// The techs: where they appear, who holds them and what each one does.
 #include "game/core/maths.h"
 #include "tests/player/match.h"
 

@@ -1,3 +1,4 @@
+// What a player's view shows: tints, kicks, cries, powerups, the model's animation and the screens.
 #include "tests/player/match.h"
 
 namespace {

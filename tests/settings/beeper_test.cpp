@@ -1,3 +1,4 @@
+// The beeper's tunes and how it plays them.
 #include "settings/beeper.h"
 
 #include <gmock/gmock.h>

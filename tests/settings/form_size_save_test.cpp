@@ -1,3 +1,4 @@
+// Where and how a form comes back, as kept in the registry.
 #include "settings/form_size_save.h"
 
 #include <gmock/gmock.h>

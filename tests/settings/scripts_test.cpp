@@ -1,3 +1,4 @@
+// The scripts that the settings program writes.
 #include "settings/scripts.h"
 #include "tests/support/scratch_folder.h"
 

@@ -1,3 +1,4 @@
+// The music launcher, run under Wine with stand-ins for the engine and the player.
 #include "tests/windows/driver.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The launcher, run under Wine and worked through its window.
 #include "tests/windows/driver.h"
 
 #include <windowsx.h>

@@ -1,3 +1,4 @@
+// The game's DLL, loaded as an engine on Windows loads it.
 #include "game/engine/tables.h"
 #include "tests/windows/driver.h"
 

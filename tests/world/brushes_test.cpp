@@ -1,3 +1,4 @@
+// Walls that appear, objects that fall, rotating brushes, conveyors, area portals, timers and clocks.
 #include "tests/world/map_scene.h"
 
 namespace {

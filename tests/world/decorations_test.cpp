@@ -1,3 +1,4 @@
+// Decorations that loop through their frames, play once or vanish.
 #include "tests/world/map_scene.h"
 
 #include <set>

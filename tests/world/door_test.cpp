@@ -1,3 +1,4 @@
+// Doors, secret doors and buttons: teams, blocking and crushing, speeds, messages and health.
 #include "tests/world/map_scene.h"
 
 #include "game/items/projectiles/guided_missile.h"

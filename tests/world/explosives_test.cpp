@@ -1,3 +1,4 @@
+// Barrels, breakables and gibs.
 #include "tests/world/map_scene.h"
 
 #include "game/player/ctf/teams.h"

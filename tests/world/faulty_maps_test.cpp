@@ -1,3 +1,4 @@
+// Maps with mistakes in them, which are reported and never bring the game down.
 #include "tests/world/map_scene.h"
 
 #include "game/core/spawn_table.h"

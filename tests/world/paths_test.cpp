@@ -1,3 +1,4 @@
+// Path corners, combat points and teleporters.
 #include "tests/world/map_scene.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Platforms: carrying, speeding up and braking, and what is under them.
 #include "tests/world/map_scene.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The entities that a map fires: speakers, explosions, splashes, blasters, secrets, goals, spawners,
+// earthquakes, level changes, lasers and lights.
 #include "tests/world/map_scene.h"
 
 namespace {

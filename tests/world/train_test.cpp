@@ -1,3 +1,4 @@
+// Trains along their corners, elevators and ships.
 #include "tests/world/map_scene.h"
 
 namespace {

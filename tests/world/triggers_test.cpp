@@ -1,3 +1,4 @@
+// Triggers: whom they fire for, counters, hurting, pushing, gravity, monster jumps and keys.
 #include "tests/world/map_scene.h"
 
 namespace {

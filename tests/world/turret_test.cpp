@@ -1,3 +1,4 @@
+// Turrets that a player or a driver mounts and fires.
 #include "tests/world/map_scene.h"
 
 namespace {
