@@ -68,14 +68,20 @@ Server::~Server()
     bind_services(nullptr);
 }
 
+// Bytes written outside an entry point (by a test that calls the game directly) are caught at the next one,
+// which would otherwise send them as the head of its own message.
 void Server::call(const std::function<void()>& code)
 {
-    try {
-        call_game(code);
+    const auto require_no_draft = [&] {
         if (!engine_.draft.empty()) {
             throw FatalError("A message of kind " + std::to_string(engine_.draft.values().front().number) +
                              " was written but not sent");
         }
+    };
+    try {
+        require_no_draft();
+        call_game(code);
+        require_no_draft();
     } catch (const FatalError&) {
         engine_.draft.clear();
         throw;

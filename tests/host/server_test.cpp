@@ -69,6 +69,21 @@ TEST_F(Server, BreachesOfTheRulesFailTheRun)
     EXPECT_TRUE(server.engine().recorder.prints.empty() && server.engine().recorder.messages.empty());
 }
 
+// A test may call the game's code directly. What that leaves unsent must not slip into the next message.
+TEST_F(Server, BytesLeftUnsentOutsideAnEntryPointFailTheNextOne)
+{
+    start();
+    const Vec3 origin{};
+    const auto send_kind_9 = [&] {
+        gi.WriteByte(9);
+        gi.multicast(&origin, MULTICAST_EVERYBODY);
+    };
+    gi.WriteByte(3);
+    EXPECT_TRUE(contains(fatal_error(send_kind_9), "kind 3 was written but not sent"));
+    EXPECT_EQ(fatal_error(send_kind_9), "");
+    EXPECT_EQ(server.engine().recorder.messages.back().values.size(), 1u);
+}
+
 TEST_F(Server, AssetTablesOverflowUnlessTheLimitIsLifted)
 {
     start();
