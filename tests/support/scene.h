@@ -27,8 +27,9 @@
 //               slope NX NY NZ  X Y Z       cuts the box along a plane: its normal and a point on it
 //
 // A worldspawn is added unless the text has one (as its first entity), and an info_player_start at
-// SPAWN_SPOT unless it has some "info_player_". An inline model's box is exactly that of its brushes. A trace
-// stops 1/32 before what it hits, to touch is not to be inside, and absmin and absmax have a margin of 1.
+// (-1536, -1536, 24), out of the way of what a test sets up, unless it has some "info_player_". An inline
+// model's box is exactly that of its brushes. A trace stops 1/32 before what it hits, to touch is not to be
+// inside, and absmin and absmax have a margin of 1.
 //
 // A test may call the game's functions directly. A fatal error, or a breach of the engine's rules (see
 // host/services.cpp), is thrown as host::FatalError and fails the test, unless fatal_error() expects it.
@@ -48,8 +49,7 @@ class Server;
 
 class Scene : public testing::Test {
 public:
-    static constexpr Vec3 SPAWN_SPOT{-1536, -1536, 24}; // out of the way of what a test sets up
-    static constexpr float STANDING_Z = 24;             // the origin of a player on the floor
+    static constexpr float STANDING_Z = 24; // the origin of a player on the floor
 
     Scene();
     ~Scene() override;
