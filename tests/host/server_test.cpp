@@ -1,6 +1,7 @@
 // The server: its console, its strictness, and the order in which it calls the game.
 #include "tests/host/fake_game.h"
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(Server, BytesLeftUnsentOutsideAnEntryPointFailTheNextOne)
     EXPECT_TRUE(contains(fatal_error(send_kind_9), "kind 3 was written but not sent"));
     EXPECT_EQ(fatal_error(send_kind_9), "");
     EXPECT_EQ(server.engine().recorder.messages.back().values.size(), 1u);
+}
+
+TEST_F(Server, TaggedBlocksStartZeroedAndGoWithTheirTag)
+{
+    constexpr int GAME_TAG = 765;
+    constexpr int LEVEL_TAG = 766;
+    const auto is_zeroed = [](void* block, int size) {
+        const auto* bytes = static_cast<const unsigned char*>(block);
+        return std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte == 0; });
+    };
+    void* game_block = gi.TagMalloc(64, GAME_TAG);
+    ASSERT_TRUE(is_zeroed(game_block, 64));
+    std::memset(game_block, 0xff, 64);
+    gi.TagMalloc(8, LEVEL_TAG);
+
+    gi.FreeTags(GAME_TAG);
+    const host::TaggedMemory& memory = server.engine().memory;
+    EXPECT_EQ(memory.block_count(GAME_TAG), 0u);
+    EXPECT_EQ(memory.block_count(LEVEL_TAG), 1u);
+    EXPECT_TRUE(contains(fatal_error([&] { gi.TagFree(game_block); }), "not a block of TagMalloc"));
+    EXPECT_TRUE(is_zeroed(gi.TagMalloc(64, GAME_TAG), 64)); // perhaps where the freed block was
 }
 
 TEST_F(Server, AssetTablesOverflowUnlessTheLimitIsLifted)
