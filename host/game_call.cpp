@@ -23,7 +23,7 @@ struct GameTimer {
     {
         ServiceClock& clock = service_clock();
         if (clock.game_depth++ == 0 && clock.running)
-            clock.game_start = ServiceClock::Clock::now();
+            clock.game_start = ServiceClock::now();
     }
 
     // The jump out of a failed service skips the destructors of the timers of the services on the way.
@@ -33,7 +33,7 @@ struct GameTimer {
     {
         ServiceClock& clock = service_clock();
         if (--clock.game_depth == 0 && clock.running)
-            clock.in_game += ServiceClock::Clock::now() - clock.game_start;
+            clock.in_game += ServiceClock::now() - clock.game_start;
     }
 
     GameTimer(const GameTimer&) = delete;

@@ -4,27 +4,41 @@
 // Every call into the game goes through call_game, and every service through a ServiceTimer. Only the
 // outermost of each is timed: a service that calls back into the game (Pmove traces through the game's own
 // callbacks) counts whole as the engine's. Reading the clock itself costs time, and about one reading's
-// worth of every service call falls on the game's side; a benchmark measures that share and takes it off
-// (see the bench's calibration).
+// worth of every service call falls on the game's side; a benchmark measures that share and takes it off.
+// On x86-64 the clock is the processor's time-stamp counter, which is read in a few nanoseconds.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 namespace host {
 
 struct ServiceClock {
-    using Clock = std::chrono::steady_clock;
-
-    bool running = false; // the clock is read only when asked: the tests make many millions of calls
-    std::chrono::nanoseconds in_game{};     // in the outermost call_game, services included
-    std::chrono::nanoseconds in_services{}; // in the outermost services during it
-    std::uint64_t service_calls = 0;        // outermost ones, counted whether running or not
+    bool running = false;          // the clock is read only when asked: the tests make many millions of calls
+    std::uint64_t in_game = 0;     // ticks in the outermost call_game, services included
+    std::uint64_t in_services = 0; // ticks in the outermost services during it
+    std::uint64_t service_calls = 0; // outermost ones, counted whether running or not
 
     int game_depth = 0;
     int service_depth = 0;
-    Clock::time_point game_start;
-    Clock::time_point service_start;
+    std::uint64_t game_start = 0;
+    std::uint64_t service_start = 0;
+
+    static std::uint64_t now()
+    {
+#if defined(__x86_64__)
+        return __rdtsc();
+#else
+        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+    }
+
+    // Measured against the steady clock on first use, for a few milliseconds.
+    static std::chrono::duration<double, std::nano> duration_of(std::uint64_t ticks);
 };
 
 ServiceClock& service_clock();
@@ -46,14 +60,14 @@ public:
             return;
         ++clock.service_calls;
         if (clock.running)
-            clock.service_start = ServiceClock::Clock::now();
+            clock.service_start = ServiceClock::now();
     }
 
     ~ServiceTimer()
     {
         ServiceClock& clock = service_clock();
         if (--clock.service_depth == 0 && clock.running)
-            clock.in_services += ServiceClock::Clock::now() - clock.service_start;
+            clock.in_services += ServiceClock::now() - clock.service_start;
     }
 
     ServiceTimer(const ServiceTimer&) = delete;

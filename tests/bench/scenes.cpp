@@ -68,8 +68,10 @@ struct Series {
     {
         state.counters["median_us"] = median_ms() * 1000;
         state.counters["worst_us"] = worst_ms() * 1000;
-        state.counters["calls/frame"] =
+        const double calls_a_frame =
             static_cast<double>(last_round.service_calls) / static_cast<double>(least_ms.size());
+        state.counters["calls/frame"] = calls_a_frame;
+        state.counters["clock_us/frame"] = calls_a_frame * clock_share_ms() * 1000; // taken off each frame
         state.counters["heap_allocs"] = static_cast<double>(last_round.heap_allocations);
         state.counters["tagged_allocs"] = static_cast<double>(last_round.tagged_allocations);
         state.counters["same_game"] = is_same_game ? 1 : 0;

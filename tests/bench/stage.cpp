@@ -57,15 +57,15 @@ std::string fresh_directory()
     return pattern;
 }
 
-double milliseconds(std::chrono::nanoseconds time)
+double milliseconds(std::uint64_t ticks)
 {
-    return std::chrono::duration<double, std::milli>(time).count();
+    return std::chrono::duration<double, std::milli>(host::ServiceClock::duration_of(ticks)).count();
 }
 
 // What the counters stand at.
 struct Reading {
-    std::chrono::nanoseconds in_game;
-    std::chrono::nanoseconds in_services;
+    std::uint64_t in_game;
+    std::uint64_t in_services;
     std::uint64_t service_calls;
     std::uint64_t heap_allocations;
     std::uint64_t tagged_allocations;
@@ -114,11 +114,11 @@ double clock_share_ms()
         ++clock.game_depth;
         double least = HUGE_VAL;
         for (int attempt = 0; attempt < TRIES; ++attempt) {
-            const std::chrono::nanoseconds services_before = clock.in_services;
-            const auto start = host::ServiceClock::Clock::now();
+            const std::uint64_t services_before = clock.in_services;
+            const std::uint64_t start = host::ServiceClock::now();
             for (int call = 0; call < CALLS; ++call)
                 const host::ServiceTimer timer;
-            const auto loop = host::ServiceClock::Clock::now() - start;
+            const std::uint64_t loop = host::ServiceClock::now() - start;
             least = std::min(least, milliseconds(loop - (clock.in_services - services_before)) / CALLS);
         }
         clock = saved;

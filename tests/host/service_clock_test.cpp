@@ -32,8 +32,8 @@ TEST_F(ServiceClock, ASlowServiceCountsAsTheEnginesAndSlowGameCodeAsTheGames)
         gi.pointcontents(&origin);
     });
     EXPECT_EQ(clock.service_calls, 2U);
-    EXPECT_GE(clock.in_services, 30ms);
-    EXPECT_GE(clock.in_game - clock.in_services, 20ms);
+    EXPECT_GE(host::ServiceClock::duration_of(clock.in_services), 30ms);
+    EXPECT_GE(host::ServiceClock::duration_of(clock.in_game - clock.in_services), 20ms);
     EXPECT_FALSE(host::in_game_code());
 }
 
