@@ -8,9 +8,10 @@
 #include "game/player/menu.h"
 #include "tests/core/battle.h"
 
+#include <algorithm>
 #include <bit>
 #include <gmock/gmock.h>
-#include <ranges>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -282,7 +283,10 @@ TEST_F(Saves, LetPlayersHoldOnToWhatTheyHeld)
     };
     const auto saved_trail = trail();
     const auto newest = [](const std::map<int, int>& markers) {
-        return std::ranges::max(markers | std::views::values);
+        int latest = std::numeric_limits<int>::min();
+        for (const auto& [slot, count] : markers)
+            latest = std::max(latest, count);
+        return latest;
     };
     ASSERT_GT(newest(saved_trail), 0);
     execute("save a");
