@@ -8,7 +8,9 @@
 // heap blocks that the game took in the measured frames of a round (heap: by its own code; tagged: through
 // TagMalloc).
 #include "game/items/fire.h"
+#include "game/records/client.h"
 #include "game/records/globals.h"
+#include "game/records/item.h"
 #include "tests/bench/stage.h"
 
 #include <benchmark/benchmark.h>
@@ -224,7 +226,14 @@ void set_up_firing_ring(Stage& stage)
 void players_firing(benchmark::State& state)
 {
     const Series series = play(state, set_up_firing_ring);
-    state.counters["entities"] = series.last_stage->entities_in_use();
+    const Stage& stage = *series.last_stage;
+    state.counters["entities"] = stage.entities_in_use();
+    int still_holding = 0; // the weapon that the player chose, with ammunition left for it
+    for (int slot = 1; slot <= static_cast<int>(std::size(FIRING_WEAPONS)); ++slot) {
+        const ItemDef* weapon = stage.entity(slot)->client->pers.weapon;
+        still_holding += weapon && std::string_view(weapon->display_name) == FIRING_WEAPONS[slot - 1] ? 1 : 0;
+    }
+    state.counters["still_holding"] = still_holding;
 }
 
 // ---- Monsters fighting 4 players
