@@ -11,8 +11,15 @@ GameExports* FakeGame::get_game_api(const EngineImports*)
         .apiversion = GAME_API_VERSION,
         .Init = [] { calls += "Init "; },
         .Shutdown = [] { calls += "Shutdown "; },
-        .SpawnEntities = [](const char* map, const char*,
-                            const char* spot) { calls += std::string("Spawn(") + map + "," + spot + ") "; },
+        // Links what is in use beyond the players, as a game links what it spawns.
+        .SpawnEntities =
+            [](const char* map, const char*, const char* spot) {
+                calls += std::string("Spawn(") + map + "," + spot + ") ";
+                for (int slot = MAX_CLIENTS + 1; slot < exports.num_edicts; ++slot) {
+                    if (records[slot].inuse)
+                        host::services().linkentity(ref(records[slot]));
+                }
+            },
         .WriteGame = [](const char*, Bool32 autosave) { calls += autosave ? "Autosave " : "WriteGame "; },
         .ReadGame = [](const char*) { calls += "ReadGame "; },
         .WriteLevel =

@@ -170,8 +170,14 @@ TEST_F(Saves, ALoadBringsBackTheRulesAndTheIndexes)
     server.execute("set coop 0; map second");
     take_calls();
 
+    // What the spawn links is forgotten before the level is read, which links its own.
+    const Vec3 mins{-64, -64, -64};
+    const Vec3 maxs{64, 64, 64};
+    add(SOLIDITY_BOX, {});
     server.execute("load slot1");
     EXPECT_EQ(take_calls(), "Shutdown Init ReadGame Spawn(first,) Frame Frame ReadLevel Connect Begin ");
+    std::array<GameEntity*, 4> found{};
+    EXPECT_EQ(gi.BoxEdicts(&mins, &maxs, found.data(), std::ssize(found), AREAKIND_SOLID), 0);
     EXPECT_EQ(gi.cvar("coop", "", 0)->value, 1);
     EXPECT_EQ(gi.soundindex("new.wav"), 2);
     EXPECT_EQ(gi.soundindex("drawn.wav"), 1);
