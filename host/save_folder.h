@@ -24,6 +24,9 @@ public:
     std::string level_file(const std::string& map) const { return (levels() / (map + ".sav")).string(); }
     bool has_level(const std::string& map) const { return std::filesystem::exists(level_file(map)); }
 
+    // Makes the folder, for the game to write into.
+    void create() const { std::filesystem::create_directories(path_); }
+
     void write_server(const SavedServer& server) const;
     SavedServer read_server() const;
 

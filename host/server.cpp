@@ -238,13 +238,15 @@ void Server::write_level_without_players()
         head_of(entity(slot)).inuse = in_use[slot - 1];
 }
 
+// The game's file first: when the game fails to write it, the earlier save of this name is left as it was.
 void Server::write_game(const std::string& name, bool autosave)
 {
     const SaveFolder folder = save_folder(name);
-    folder.write_server({map_name_, spawn_point_, engine_.variables.latched_values()});
+    folder.create();
     const std::string file = folder.game_file();
     call([&] { game_.WriteGame(file.c_str(), autosave); });
     folder.copy_levels_from(visited_maps());
+    folder.write_server({map_name_, spawn_point_, engine_.variables.latched_values()});
 }
 
 void Server::save(const std::string& name)

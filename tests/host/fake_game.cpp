@@ -7,6 +7,7 @@ GameExports* FakeGame::get_game_api(const EngineImports*)
 {
     records = {};
     calls.clear();
+    saves_fail = false;
     exports = {
         .apiversion = GAME_API_VERSION,
         .Init = [] { calls += "Init "; },
@@ -20,7 +21,12 @@ GameExports* FakeGame::get_game_api(const EngineImports*)
                         host::services().linkentity(ref(records[slot]));
                 }
             },
-        .WriteGame = [](const char*, Bool32 autosave) { calls += autosave ? "Autosave " : "WriteGame "; },
+        .WriteGame =
+            [](const char* file, Bool32 autosave) {
+                if (saves_fail)
+                    host::services().error("Couldn't write %s", file);
+                calls += autosave ? "Autosave " : "WriteGame ";
+            },
         .ReadGame = [](const char*) { calls += "ReadGame "; },
         .WriteLevel =
             [](const char* file) {

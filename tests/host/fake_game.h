@@ -35,6 +35,7 @@ protected:
     static inline std::array<Record, 16> records;
     static inline std::string calls;
     static inline MoveCommand last_move;
+    static inline bool saves_fail = false; // WriteGame ends in a fatal error
 
     const EngineImports& gi = host::services();
     host::Server server;

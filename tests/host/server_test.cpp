@@ -184,4 +184,16 @@ TEST_F(Saves, ALoadBringsBackTheRulesAndTheIndexes)
     EXPECT_THROW(server.execute("save ../outside"), host::FatalError);
 }
 
+TEST_F(Saves, AFailedSaveLeavesTheEarlierOneWhole)
+{
+    server.execute("save slot1; gamemap second");
+    saves_fail = true;
+    EXPECT_THROW(server.execute("save slot1"), host::FatalError);
+    saves_fail = false;
+    take_calls();
+
+    server.execute("load slot1");
+    EXPECT_EQ(take_calls(), "Shutdown Init ReadGame Spawn(first,) Frame Frame ReadLevel Connect Begin ");
+}
+
 } // namespace
