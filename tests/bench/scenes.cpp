@@ -7,6 +7,7 @@
 // engine. The counters say the rest: the median and the worst frame, the service calls of a frame, and the
 // heap blocks that the game took in the measured frames of a round (heap: by its own code; tagged: through
 // TagMalloc).
+#include "game/engine/presentation.h"
 #include "game/items/fire.h"
 #include "game/records/client.h"
 #include "game/records/globals.h"
@@ -344,9 +345,19 @@ int set_up_burning_crowd(Stage& stage)
 void napalm_and_nukes(benchmark::State& state)
 {
     int burning = 0;
-    const Series series = play(state, [&](Stage& stage) { burning = set_up_burning_crowd(stage); });
+    const Series series = play(state, [&](Stage& stage) {
+        burning = set_up_burning_crowd(stage);
+        // What the engine is told costs the module nothing, and shows that the nukes went off.
+        stage.server().engine().recorder.enabled = true;
+    });
     state.counters["burning"] = burning;
     state.counters["monsters_left"] = series.last_stage->count(is_live_monster);
+    state.counters["nukes"] = static_cast<double>(std::ranges::count_if(
+        series.last_stage->server().engine().recorder.messages, [](const host::Message& message) {
+            return message.kind() == MSG_TEMP_ENTITY && message.byte(1) == TEMP_NUKE_FIREBALL;
+        }));
+    state.counters["worst_frame"] = // counted from the first, in which the crowd catches fire
+        static_cast<double>(std::ranges::max_element(series.least_ms) - series.least_ms.begin());
 }
 
 // ---- Save and load of 1,000 entities
