@@ -1,5 +1,5 @@
 // The hostile client. Its words come from tables, and its choices from a generator of its own, so that a
-// seed replays the same session.
+// seed replays the same client.
 #include "tests/soak/seat.h"
 
 #include "game/items/table.h"
@@ -148,7 +148,8 @@ void Seat::press_anything(int slot)
     server_->think(slot, cmd);
 }
 
-// Sane lines are the most, so that the game gets far in every command.
+// Any command with up to three words. One line in three uses or drops an item that exists, so that those two
+// get past their checks.
 void Seat::type_command()
 {
     std::string line = any(COMMANDS);
