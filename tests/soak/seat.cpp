@@ -135,16 +135,26 @@ void Seat::leave()
     frames_away_ = below(200);
 }
 
-// Fires, jumps and ducks where it looks, with any impulse.
+// Fires, jumps and ducks where it looks, with any impulse. One time in three every field is what a hostile
+// client may send: any time, any view and any speed.
 void Seat::press_anything(int slot)
 {
     const EntityHead& body = host::head_of(server_->entity(slot));
     const ClientHead& client = host::head_of(body.client);
-    const MoveCommand cmd{.msec = static_cast<std::uint8_t>(1 + below(50)),
-                          .buttons = static_cast<std::uint8_t>(below(256)),
-                          .angles = host::command_angles(client.ps.viewangles, client.ps.pmove),
-                          .upmove = static_cast<std::int16_t>(below(801) - 400),
-                          .impulse = static_cast<std::uint8_t>(below(256))};
+    MoveCommand cmd{.msec = static_cast<std::uint8_t>(1 + below(50)),
+                    .buttons = static_cast<std::uint8_t>(below(256)),
+                    .angles = host::command_angles(client.ps.viewangles, client.ps.pmove),
+                    .upmove = static_cast<std::int16_t>(below(801) - 400),
+                    .impulse = static_cast<std::uint8_t>(below(256)),
+                    .lightlevel = static_cast<std::uint8_t>(below(256))};
+    if (one_in(3)) {
+        const auto any_short = [this] { return static_cast<std::int16_t>(dice_()); };
+        cmd.msec = static_cast<std::uint8_t>(below(256));
+        cmd.angles = {any_short(), any_short(), any_short()};
+        cmd.forwardmove = any_short();
+        cmd.sidemove = any_short();
+        cmd.upmove = any_short();
+    }
     server_->think(slot, cmd);
 }
 
