@@ -226,7 +226,7 @@ public:
             const std::string& map = maps_[below(static_cast<int>(maps_.size()))];
             server_->execute((one_in(4) ? "map " : one_in(3) ? "gamemap *" : "gamemap ") + map);
             ++tally.map_changes;
-        } else if (one_in(1500)) {
+        } else if (one_in(1500) && frames_dead_ == 0) { // nobody saves the game of a dead player
             const int slot = below(SAVE_SLOTS);
             server_->execute("save slot" + std::to_string(slot));
             saved_[slot] = fs::exists(server_->options.save_directory / ("slot" + std::to_string(slot)));
