@@ -75,7 +75,8 @@ std::string Variables::text(const std::string& name) const
 void Variables::stop_latching()
 {
     latching_ = false;
-    for (auto& [name, variable] : variables_) {
+    for (auto& entry : variables_) { // clang-tidy 16 crashes on a structured binding here
+        Variable& variable = entry.second;
         if (variable.deferred)
             variable.assign(*variable.deferred);
     }

@@ -299,6 +299,7 @@ void soak(const Options& options)
     server.new_game(FIRST_MAP);
 
     std::vector<Seat> seats;
+    seats.reserve(options.players);
     for (int number = 0; number < options.players; ++number)
         seats.emplace_back(server, number, options.seed);
     Operator console(server, options.seed, options.mode->max_players == 1);
@@ -324,13 +325,14 @@ void soak(const Options& options)
 } // namespace
 } // namespace soak
 
-// The sanitizers call these when they find a fault, before they end the run.
-extern "C" void __asan_on_error()
+// The sanitizers call these when they find a fault, before they end the run. Their names are the
+// sanitizers' own.
+extern "C" void __asan_on_error() // NOLINT(bugprone-reserved-identifier)
 {
     soak::progress.report("the address sanitizer found a fault");
 }
 
-extern "C" void __ubsan_on_report()
+extern "C" void __ubsan_on_report() // NOLINT(bugprone-reserved-identifier)
 {
     soak::progress.report("the undefined-behaviour sanitizer found a fault");
 }
