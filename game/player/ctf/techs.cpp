@@ -166,6 +166,8 @@ void CTFDeadDropTech(GameEntity* player)
         tech->velocity.y = static_cast<float>(random_below(2 * DEATH_SCATTER) - DEATH_SCATTER);
         tech->owner = nullptr;
         count_held(player, item) = 0;
+        // Nor may a coop respawn, which brings back what the player had on entering the level, return it.
+        player->client->resp.coopkept.inventory[index_of(item)] = 0;
     }
 }
 
