@@ -22,7 +22,10 @@ struct GameTimer {
     GameTimer()
     {
         ServiceClock& clock = service_clock();
-        if (clock.game_depth++ == 0 && clock.running)
+        if (clock.game_depth++ > 0)
+            return;
+        ++clock.game_calls;
+        if (clock.running)
             clock.game_start = ServiceClock::now();
     }
 

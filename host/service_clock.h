@@ -3,8 +3,9 @@
 //
 // Every call into the game goes through call_game, and every service through a ServiceTimer. Only the
 // outermost of each is timed: a service that calls back into the game (Pmove traces through the game's own
-// callbacks) counts whole as the engine's. Reading the clock itself costs time, and about one reading's
-// worth of every service call falls on the game's side; a benchmark measures that share and takes it off.
+// callbacks) counts whole as the engine's. Reading the clock itself costs time: about one reading's worth of
+// every service call falls on the game's side, and so does the way into the game (the timer, the jump
+// buffer, the function object) with each call of it. A benchmark measures both shares and takes them off.
 // On x86-64 the clock is the processor's time-stamp counter, which is read in a few nanoseconds.
 #pragma once
 
@@ -22,6 +23,7 @@ struct ServiceClock {
     std::uint64_t in_game = 0;     // ticks in the outermost call_game, services included
     std::uint64_t in_services = 0; // ticks in the outermost services during it
     std::uint64_t service_calls = 0; // outermost ones, counted whether running or not
+    std::uint64_t game_calls = 0;    // outermost ones, likewise
 
     int game_depth = 0;
     int service_depth = 0;

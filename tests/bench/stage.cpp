@@ -2,10 +2,12 @@
 //
 // The module's time in a step is the time inside its calls (host/service_clock.h), less the time inside the
 // services that it called, less the clock's share: about one reading of the clock for every service call,
-// which falls on the game's side of the timer and which the game would not spend without the benchmark.
+// and the timer and jump buffer of every call into the game, which fall on the game's side of the timer and
+// which the game would not spend without the benchmark.
 #include "tests/bench/stage.h"
 
 #include "game/records/client.h"
+#include "host/game_call.h"
 #include "host/geometry.h"
 #include "host/service_clock.h"
 #include "tests/bench/heap_counter.h"
@@ -67,23 +69,29 @@ struct Reading {
     std::uint64_t in_game;
     std::uint64_t in_services;
     std::uint64_t service_calls;
+    std::uint64_t game_calls;
     std::uint64_t heap_allocations;
     std::uint64_t tagged_allocations;
 
     static Reading now()
     {
         const host::ServiceClock& clock = host::service_clock();
-        return {clock.in_game, clock.in_services, clock.service_calls, game_heap_allocations(),
-                tagged_allocation_count};
+        return {clock.in_game,    clock.in_services,       clock.service_calls,
+                clock.game_calls, game_heap_allocations(), tagged_allocation_count};
     }
 
     Cost since(const Reading& before) const
     {
         const std::uint64_t calls = service_calls - before.service_calls;
+        const std::uint64_t entries = game_calls - before.game_calls;
         const double game_ms = milliseconds(in_game - before.in_game);
         const double services_ms = milliseconds(in_services - before.in_services);
-        return {.module_ms = game_ms - services_ms - static_cast<double>(calls) * clock_share_ms(),
+        const double clock_ms =
+            static_cast<double>(calls) * clock_share_ms() + static_cast<double>(entries) * entry_share_ms();
+        return {.module_ms = game_ms - services_ms - clock_ms,
+                .clock_ms = clock_ms,
                 .service_calls = calls,
+                .game_calls = entries,
                 .heap_allocations = heap_allocations - before.heap_allocations,
                 .tagged_allocations = tagged_allocations - before.tagged_allocations};
     }
@@ -94,7 +102,9 @@ struct Reading {
 Cost& Cost::operator+=(const Cost& other)
 {
     module_ms += other.module_ms;
+    clock_ms += other.clock_ms;
     service_calls += other.service_calls;
+    game_calls += other.game_calls;
     heap_allocations += other.heap_allocations;
     tagged_allocations += other.tagged_allocations;
     return *this;
@@ -127,6 +137,30 @@ double clock_share_ms()
     return share;
 }
 
+// An empty call into the game, many times over: all of its time is the way in and out, which the timer
+// counts as the game's.
+double entry_share_ms()
+{
+    static const double share = [] {
+        constexpr int CALLS = 200'000;
+        constexpr int TRIES = 5;
+        host::ServiceClock& clock = host::service_clock();
+        const host::ServiceClock saved = clock;
+        clock.running = true;
+        const std::function<void()> nothing = [] {};
+        double least = HUGE_VAL;
+        for (int attempt = 0; attempt < TRIES; ++attempt) {
+            const std::uint64_t in_game_before = clock.in_game;
+            for (int call = 0; call < CALLS; ++call)
+                host::call_game(nothing);
+            least = std::min(least, milliseconds(clock.in_game - in_game_before) / CALLS);
+        }
+        clock = saved;
+        return least;
+    }();
+    return share;
+}
+
 std::string entity_line(std::string_view classname, Vec3 origin, float angle)
 {
     std::array<char, 160> line{};
@@ -145,6 +179,7 @@ Stage::Stage()
     fs::create_directory(fs::path(directory_) / "velkor");
     server_.engine().recorder.enabled = false;
     clock_share_ms();
+    entry_share_ms();
     host::service_clock().running = true;
 }
 
@@ -175,6 +210,7 @@ void Stage::start(std::string_view entities)
     map_text_ = std::string(CLOSED_ROOM) + std::string(WORLD) + std::string(entities);
     controls_.clear();
     server_.new_game("bench");
+    all_frames_ = {};
 }
 
 int Stage::join(const std::string& name, Vec3 origin, Vec3 looking_at)
@@ -230,13 +266,15 @@ int Stage::entities_in_use() const
 
 Cost Stage::run_frame()
 {
-    return measure([&] {
+    const Cost cost = measure([&] {
         for (const auto& [slot, cmd] : controls_) {
             for (int sent = 0; sent < COMMANDS_PER_FRAME; ++sent)
                 server_.think(slot, cmd);
         }
         server_.run_frame();
     });
+    all_frames_ += cost;
+    return cost;
 }
 
 void Stage::run_frames(int frames)

@@ -15,7 +15,9 @@
 // What one step of the server cost the module.
 struct Cost {
     double module_ms = 0; // in the game's code, less the services and the clock's share of them
+    double clock_ms = 0;  // that share, taken off
     std::uint64_t service_calls = 0;
+    std::uint64_t game_calls = 0;
     std::uint64_t heap_allocations = 0;   // malloc or new from the game's own code
     std::uint64_t tagged_allocations = 0; // TagMalloc
 
@@ -49,6 +51,8 @@ public:
     // One frame: each player's controls as four commands of 25 ms, then the game's frame.
     Cost run_frame();
     void run_frames(int frames);
+    // Of every frame since start(), settling ones included.
+    const Cost& all_frames() const { return all_frames_; }
 
     // The cost of anything else the server is asked to do, such as a save.
     Cost measure(const std::function<void()>& action);
@@ -60,10 +64,13 @@ private:
     std::string map_text_;
     host::Server server_;
     std::map<int, MoveCommand> controls_; // by slot
+    Cost all_frames_;
 };
 
-// The clock's own cost that falls on the game's side of a service call, in milliseconds (see stage.cpp).
+// The clock's own cost that falls on the game's side of a service call, and of a call into the game, in
+// milliseconds (see stage.cpp).
 double clock_share_ms();
+double entry_share_ms();
 
 // Formats a few entities, one a line: { classname NAME origin "X Y Z" angle A }.
 std::string entity_line(std::string_view classname, Vec3 origin, float angle = 0);
