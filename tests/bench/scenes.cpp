@@ -4,9 +4,10 @@
 // is played ROUNDS times, which is the same game every time (checked by the number of service calls in
 // every frame), and each frame counts at the least that it cost in any round. The Time that Google
 // Benchmark reports is the module's own (stage.cpp), its CPU that of the whole program with the stand-in
-// engine. The counters say the rest: the median and the worst frame, the service calls of a frame, and the
-// heap blocks that the game took in the measured frames of a round (heap: by its own code; tagged: through
-// TagMalloc).
+// engine. The counters say the rest: the median and the worst frame, the service calls of a frame and the
+// clock's share taken off it, and the blocks that the game took in all the frames of the last round, those
+// that settle the scene included (heap: by its own code; tagged: through TagMalloc).
+#include "game/core/cvars.h"
 #include "game/engine/presentation.h"
 #include "game/items/fire.h"
 #include "game/records/client.h"
@@ -42,49 +43,67 @@ double median_of(std::vector<double> values)
     return *middle;
 }
 
+// Each frame at the least that it took in any round.
+class LeastByFrame {
+public:
+    void add(int round, int frame, double ms)
+    {
+        if (round == 0)
+            ms_.push_back(ms);
+        else
+            ms_[static_cast<std::size_t>(frame)] = std::min(ms_[static_cast<std::size_t>(frame)], ms);
+    }
+
+    const std::vector<double>& ms() const { return ms_; }
+
+private:
+    std::vector<double> ms_; // by frame
+};
+
 // The frames of the rounds of a scene.
 struct Series {
-    std::vector<double> least_ms; // by frame
-    std::vector<std::uint64_t> service_calls;
+    LeastByFrame least;
+    std::vector<std::uint64_t> service_calls; // by frame
     Cost last_round;
     bool is_same_game = true;
     std::unique_ptr<Stage> last_stage; // as the last round left it
 
     void add(int round, int frame, const Cost& cost)
     {
-        const auto index = static_cast<std::size_t>(frame);
-        if (round == 0) {
-            least_ms.push_back(cost.module_ms);
+        least.add(round, frame, cost.module_ms);
+        if (round == 0)
             service_calls.push_back(cost.service_calls);
-        } else {
-            least_ms[index] = std::min(least_ms[index], cost.module_ms);
-            is_same_game = is_same_game && service_calls[index] == cost.service_calls;
-        }
+        else
+            is_same_game =
+                is_same_game && service_calls[static_cast<std::size_t>(frame)] == cost.service_calls;
         if (round == ROUNDS - 1)
             last_round += cost;
     }
 
-    double median_ms() const { return median_of(least_ms); }
-    double worst_ms() const { return least_ms.empty() ? 0 : *std::ranges::max_element(least_ms); }
+    double median_ms() const { return median_of(least.ms()); }
+    double worst_ms() const { return least.ms().empty() ? 0 : *std::ranges::max_element(least.ms()); }
 
     void report(benchmark::State& state) const
     {
         state.counters["median_us"] = median_ms() * 1000;
         state.counters["worst_us"] = worst_ms() * 1000;
         const double calls_a_frame =
-            static_cast<double>(last_round.service_calls) / static_cast<double>(least_ms.size());
+            static_cast<double>(last_round.service_calls) / static_cast<double>(least.ms().size());
         state.counters["calls/frame"] = calls_a_frame;
-        state.counters["clock_us/frame"] = calls_a_frame * clock_share_ms() * 1000; // taken off each frame
-        state.counters["heap_allocs"] = static_cast<double>(last_round.heap_allocations);
-        state.counters["tagged_allocs"] = static_cast<double>(last_round.tagged_allocations);
+        state.counters["clock_us/frame"] = // taken off each frame
+            last_round.clock_ms * 1000 / static_cast<double>(least.ms().size());
+        state.counters["heap_allocs"] = static_cast<double>(last_stage->all_frames().heap_allocations);
+        state.counters["tagged_allocs"] = static_cast<double>(last_stage->all_frames().tagged_allocations);
         state.counters["same_game"] = is_same_game ? 1 : 0;
     }
 };
 
 using SetUp = std::function<void(Stage&)>;
 
+using AfterFrame = std::function<void(Stage&, int round, int frame)>;
+
 // Plays the rounds; the last one runs under Google Benchmark's loop, one frame an iteration.
-Series play(benchmark::State& state, const SetUp& set_up, const std::function<void(Stage&)>& after_frame = {})
+Series play(benchmark::State& state, const SetUp& set_up, const AfterFrame& after_frame = {})
 {
     const int frames = static_cast<int>(state.max_iterations);
     Series series;
@@ -94,7 +113,7 @@ Series play(benchmark::State& state, const SetUp& set_up, const std::function<vo
         for (int frame = 0; frame < frames; ++frame) {
             series.add(round, frame, stage.run_frame());
             if (after_frame)
-                after_frame(stage);
+                after_frame(stage, round, frame);
         }
     }
     series.last_stage = std::make_unique<Stage>();
@@ -103,9 +122,10 @@ Series play(benchmark::State& state, const SetUp& set_up, const std::function<vo
     int frame = 0;
     for (auto _ : state) {
         series.add(ROUNDS - 1, frame, stage.run_frame());
-        state.SetIterationTime(series.least_ms[static_cast<std::size_t>(frame++)] / 1000);
+        state.SetIterationTime(series.least.ms()[static_cast<std::size_t>(frame)] / 1000);
         if (after_frame)
-            after_frame(stage);
+            after_frame(stage, ROUNDS - 1, frame);
+        ++frame;
     }
     series.report(state);
     return series;
@@ -178,19 +198,21 @@ double bare_pass_ms(const Stage& stage)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The bare pass after each frame, counted at its least over the rounds as the frames are.
 void entities_at_rest(benchmark::State& state)
 {
-    std::vector<double> bare_ms;
+    LeastByFrame bare;
     const Series series = play(
         state,
         [](Stage& set) {
             set.start(resting_entities());
             set.run_frames(SETTLING_FRAMES);
         },
-        [&](Stage& played) { bare_ms.push_back(bare_pass_ms(played)); });
+        [&](Stage& played, int round, int frame) { bare.add(round, frame, bare_pass_ms(played)); });
+    const double bare_median_ms = median_of(bare.ms());
     state.counters["entities"] = series.last_stage->entities_in_use();
-    state.counters["bare_us"] = median_of(bare_ms) * 1000;
-    state.counters["x_bare"] = series.median_ms() / median_of(bare_ms);
+    state.counters["bare_us"] = bare_median_ms * 1000;
+    state.counters["x_bare"] = series.median_ms() / bare_median_ms;
 }
 
 // ---- 16 players, all firing
@@ -202,10 +224,12 @@ constexpr const char* FIRING_WEAPONS[] = {
 
 constexpr float RING_RADIUS = 640;
 
-// In a ring, each aiming at the one across from it, in god mode so that the ring stays whole.
+// In a ring, each aiming at the one across from it, in god mode so that the ring stays whole, and with
+// ammunition that lasts, so that each fires the weapon that it chose to the end.
 void set_up_firing_ring(Stage& stage)
 {
     stage.set("deathmatch", "1");
+    stage.set("dmflags", std::to_string(DMFLAG_INFINITE_AMMO));
     stage.set("maxclients", "16");
     stage.set("cheats", "1");
     stage.start("");
@@ -229,7 +253,7 @@ void players_firing(benchmark::State& state)
     const Series series = play(state, set_up_firing_ring);
     const Stage& stage = *series.last_stage;
     state.counters["entities"] = stage.entities_in_use();
-    int still_holding = 0; // the weapon that the player chose, with ammunition left for it
+    int still_holding = 0; // the weapon that the player chose
     for (int slot = 1; slot <= static_cast<int>(std::size(FIRING_WEAPONS)); ++slot) {
         const ItemDef* weapon = stage.entity(slot)->client->pers.weapon;
         still_holding += weapon && std::string_view(weapon->display_name) == FIRING_WEAPONS[slot - 1] ? 1 : 0;
@@ -357,7 +381,7 @@ void napalm_and_nukes(benchmark::State& state)
             return message.kind() == MSG_TEMP_ENTITY && message.byte(1) == TEMP_NUKE_FIREBALL;
         }));
     state.counters["worst_frame"] = // counted from the first, in which the crowd catches fire
-        static_cast<double>(std::ranges::max_element(series.least_ms) - series.least_ms.begin());
+        static_cast<double>(std::ranges::max_element(series.least.ms()) - series.least.ms().begin());
 }
 
 // ---- Save and load of 1,000 entities
