@@ -1,6 +1,8 @@
 // The module's own memory with the default limits: the writable static data of the library as it is built
 // (.data with the tables that are relocated at load, and .bss), and what the game takes when it starts a
-// map: through TagMalloc, the entity and client arrays among it, and from the heap by its own code.
+// map: through TagMalloc, the entity and client arrays among it, and from the heap by its own code. The
+// library's read-only part (code, constants, relocations, unwinding tables) is told apart, since the
+// processes that load it share it; with_code_KiB adds it to the rest.
 #include "tests/bench/heap_counter.h"
 #include "tests/bench/stage.h"
 
@@ -15,9 +17,9 @@
 namespace {
 
 struct StaticData {
-    std::uint64_t data = 0;   // writable, from the file
-    std::uint64_t bss = 0;    // writable, zero-filled at load
-    std::uint64_t rodata = 0; // read-only, shared between processes
+    std::uint64_t data = 0;      // writable, from the file
+    std::uint64_t bss = 0;       // writable, zero-filled at load
+    std::uint64_t read_only = 0; // code and constants, shared between processes
 };
 
 template <typename Record>
@@ -42,7 +44,6 @@ StaticData static_data_of(const char* library)
     const auto section = [&](unsigned index) {
         return read_at<Elf64_Shdr>(file, header.e_shoff + std::uint64_t{index} * header.e_shentsize);
     };
-    const Elf64_Shdr names = section(header.e_shstrndx);
     StaticData found;
     for (unsigned index = 0; index < header.e_shnum; ++index) {
         const Elf64_Shdr shown = section(index);
@@ -50,8 +51,8 @@ StaticData static_data_of(const char* library)
             continue;
         if (shown.sh_flags & SHF_WRITE)
             (shown.sh_type == SHT_NOBITS ? found.bss : found.data) += shown.sh_size;
-        else if (std::string_view(file.data() + names.sh_offset + shown.sh_name) == ".rodata")
-            found.rodata += shown.sh_size;
+        else
+            found.read_only += shown.sh_size;
     }
     return found;
 }
@@ -78,8 +79,10 @@ void module_memory(benchmark::State& state)
     state.counters["bss_KiB"] = static_cast<double>(library.bss) / KIB;
     state.counters["tagged_KiB"] = static_cast<double>(tagged) / KIB;
     state.counters["heap_KiB"] = static_cast<double>(heap) / KIB;
-    state.counters["total_KiB"] = static_cast<double>(library.data + library.bss + tagged + heap) / KIB;
-    state.counters["rodata_KiB"] = static_cast<double>(library.rodata) / KIB;
+    const std::uint64_t own = library.data + library.bss + tagged + heap;
+    state.counters["total_KiB"] = static_cast<double>(own) / KIB;
+    state.counters["read_only_KiB"] = static_cast<double>(library.read_only) / KIB;
+    state.counters["with_code_KiB"] = static_cast<double>(own + library.read_only) / KIB;
 }
 
 } // namespace
