@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 game.server().command(slot, "invnext");
             for (const char* line : {"invuse", "invnext", "invuse", "invuse"})
                 game.server().command(slot, line);
-            game.run_frames(FRAMES);
+            game.run_frames(FRAMES, true);
             for (const char* line : {"myclass", "infoclass", "bindkeys", "kadrel", "give all", "weapnext"})
                 game.server().command(slot, line);
         }
-        game.run_frames(FRAMES);
+        game.run_frames(FRAMES, true);
         for (int slot = 1; slot <= PLAYERS; ++slot) {
             if (game.server().has_begun(slot))
                 game.server().command(slot, "kill");

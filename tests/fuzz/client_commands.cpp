@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 game.server().change_userinfo(slot, line);
             else
                 game.server().command(slot, line);
-            game.run_frames(1);
+            game.run_frames(1, true);
         }
-        game.run_frames(FRAMES);
+        game.run_frames(FRAMES, true);
         if (game.server().is_connected(slot))
             game.server().disconnect(slot);
         game.run_frames(1);

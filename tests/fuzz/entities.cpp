@@ -1,11 +1,11 @@
 // Entity text of a map, as a map file brings it: spawned in each mode of the game, with a player who
-// joins and a few seconds of play. The first byte chooses the mode. The room has the inline models "*1"
-// to "*3" for movers and triggers.
+// joins, takes every weapon and fires them about. The first byte chooses the mode. The room has the inline
+// models "*1" to "*3" for movers and triggers.
 #include "tests/fuzz/fuzz_game.h"
 
 namespace {
 
-constexpr int FRAMES = 30;
+constexpr int FRAMES = 10;
 
 std::size_t brushes_in(const host::Map& map)
 {
@@ -36,12 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (holds_brushes(entities))
         return 0;
 
-    fuzz::Game& game = fuzz::Game::fresh(static_cast<fuzz::Mode>(fuzz::choice_of(data[0], fuzz::MODE_COUNT)));
+    fuzz::Game& game =
+        fuzz::Game::fresh(static_cast<fuzz::Mode>(fuzz::choice_of(data[0], fuzz::MODE_COUNT)), true);
     game.set_map(entities);
     game.survive([&] {
         game.server().new_game("fuzz");
-        game.join("\\name\\Ada\\skin\\male/grunt");
+        const int slot = game.join("\\name\\Ada\\skin\\male/grunt");
         game.run_frames(FRAMES);
+        if (!slot || !game.server().is_connected(slot))
+            return;
+        game.server().command(slot, "give all");
+        for (const char* weapon : {"use Rocket Launcher", "use FlameThrower", "use Shotgun"}) {
+            game.server().command(slot, weapon);
+            game.run_frames(FRAMES, true);
+        }
     });
     return 0;
 }

@@ -1,7 +1,9 @@
 // The game of the fuzz targets, on top of host::Server.
 #include "tests/fuzz/fuzz_game.h"
 
+#include "game/records/client.h"
 #include "host/files.h"
+#include "host/geometry.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -54,6 +56,7 @@ constexpr const char* GAME_FOLDER = "velkor";
 constexpr unsigned SEED = 1;
 constexpr int COMMANDS_PER_FRAME = 4;
 constexpr std::uint8_t LIGHT_LEVEL = 128;
+constexpr std::int16_t BUSY_SPEED = 300;
 
 // ---- Telling the game's fatal error from any other failure
 
@@ -136,6 +139,7 @@ void Game::restart(Mode mode, bool cheats)
     fs::remove_all(folder_, ignored);
     fs::create_directories(folder_);
     map_ = FURNISHED;
+    frames_run_ = 0;
     std::srand(SEED);
 
     const host::ServerOptions options{
@@ -192,13 +196,26 @@ int Game::join(std::string_view userinfo)
     return admission.slot;
 }
 
-void Game::run_frames(int frames)
+void Game::run_frames(int frames, bool busy)
 {
-    const MoveCommand idle{.msec = host::FRAME_MSEC / COMMANDS_PER_FRAME, .lightlevel = LIGHT_LEVEL};
-    for (int frame = 0; frame < frames; ++frame) {
+    for (int frame = 0; frame < frames; ++frame, ++frames_run_) {
+        MoveCommand cmd{.msec = host::FRAME_MSEC / COMMANDS_PER_FRAME, .lightlevel = LIGHT_LEVEL};
+        if (busy) {
+            cmd.buttons = BUTTON_ATTACK | BUTTON_ANY;
+            cmd.forwardmove = BUSY_SPEED;
+            cmd.sidemove = frames_run_ % 20 < 10 ? BUSY_SPEED : -BUSY_SPEED;
+            cmd.upmove = frames_run_ % 15 == 0 ? BUSY_SPEED : 0;
+        }
         for (int slot = 1; slot <= server_->engine().max_clients; ++slot) {
-            for (int sent = 0; sent < COMMANDS_PER_FRAME && server_->has_begun(slot); ++sent)
-                server_->think(slot, idle);
+            if (!server_->has_begun(slot) || !entity(slot)->client)
+                continue;
+            if (busy) {
+                const Vec3 view{static_cast<float>(frames_run_ % 7) * 10 - 30,
+                                static_cast<float>(frames_run_) * 9, 0};
+                cmd.angles = host::command_angles(view, entity(slot)->client->ps.pmove);
+            }
+            for (int sent = 0; sent < COMMANDS_PER_FRAME; ++sent)
+                server_->think(slot, cmd);
         }
         server_->run_frame();
     }

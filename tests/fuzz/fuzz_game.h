@@ -55,8 +55,9 @@ public:
     // Connects and begins; 0 when the game refused.
     int join(std::string_view userinfo);
 
-    // Each player's idle commands, then a frame.
-    void run_frames(int frames);
+    // Each player's commands, then a frame. An idle player stands still; a busy one runs ahead and fires
+    // while it turns about, so that its shots find what there is.
+    void run_frames(int frames, bool busy = false);
 
     // Runs the steps, and returns when they end or when the game gave up with its own fatal error. A
     // failure of any other kind aborts.
@@ -69,6 +70,7 @@ private:
     std::filesystem::path folder_;
     std::string map_;
     std::optional<host::Server> server_;
+    int frames_run_ = 0; // turns the busy players
 };
 
 } // namespace fuzz

@@ -10,7 +10,7 @@ namespace fuzz {
 namespace {
 
 constexpr const char* PLAYERS[] = {"\\name\\Ada\\skin\\female/athena", "\\name\\Bea\\skin\\male/grunt"};
-constexpr int FRAMES = 20;
+constexpr int FRAMES = 5;
 
 using Files = std::map<std::string, std::string>; // by their names in the game folder
 
@@ -57,7 +57,7 @@ void load_damaged(const char* file, std::string_view contents)
             game.server().load(name);
             for (const char* userinfo : PLAYERS)
                 game.join(userinfo);
-            game.run_frames(FRAMES);
+            game.run_frames(FRAMES, true);
             game.server().save("again");
         }
     });
