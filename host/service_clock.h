@@ -5,7 +5,8 @@
 // outermost of each is timed: a service that calls back into the game (Pmove traces through the game's own
 // callbacks) counts whole as the engine's. Reading the clock itself costs time: about one reading's worth of
 // every service call falls on the game's side, and so does the way into the game (the timer, the jump
-// buffer, the function object) with each call of it. A benchmark measures both shares and takes them off.
+// buffer, the function object) with each call of it. A benchmark measures both shares on empty calls and
+// takes them off.
 // On x86-64 the clock is the processor's time-stamp counter, which is read in a few nanoseconds.
 #pragma once
 

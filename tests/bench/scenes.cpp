@@ -7,6 +7,11 @@
 // engine. The counters say the rest: the median and the worst frame, the service calls of a frame and the
 // clock's share taken off it, and the blocks that the game took in all the frames of the last round, those
 // that settle the scene included (heap: by its own code; tagged: through TagMalloc).
+//
+// The clock's share is measured in a loop of empty calls, where no work of the game hides the time that a
+// reading of the clock takes, so it is likely more than a frame's share and the module's time rather too
+// low than too high. The counters "with_clock" leave the share in, which is surely too high: the module's
+// own time lies between the two.
 #include "game/core/cvars.h"
 #include "game/engine/presentation.h"
 #include "game/items/fire.h"
@@ -43,6 +48,11 @@ double median_of(std::vector<double> values)
     return *middle;
 }
 
+double worst_of(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::ranges::max_element(values);
+}
+
 // Each frame at the least that it took in any round.
 class LeastByFrame {
 public:
@@ -63,6 +73,7 @@ private:
 // The frames of the rounds of a scene.
 struct Series {
     LeastByFrame least;
+    LeastByFrame least_with_clock;
     std::vector<std::uint64_t> service_calls; // by frame
     Cost last_round;
     bool is_same_game = true;
@@ -71,6 +82,7 @@ struct Series {
     void add(int round, int frame, const Cost& cost)
     {
         least.add(round, frame, cost.module_ms);
+        least_with_clock.add(round, frame, cost.module_ms + cost.clock_ms);
         if (round == 0)
             service_calls.push_back(cost.service_calls);
         else
@@ -81,12 +93,15 @@ struct Series {
     }
 
     double median_ms() const { return median_of(least.ms()); }
-    double worst_ms() const { return least.ms().empty() ? 0 : *std::ranges::max_element(least.ms()); }
+    double median_with_clock_ms() const { return median_of(least_with_clock.ms()); }
+    double worst_ms() const { return worst_of(least.ms()); }
 
     void report(benchmark::State& state) const
     {
         state.counters["median_us"] = median_ms() * 1000;
         state.counters["worst_us"] = worst_ms() * 1000;
+        state.counters["median_with_clock_us"] = median_with_clock_ms() * 1000;
+        state.counters["worst_with_clock_us"] = worst_of(least_with_clock.ms()) * 1000;
         const double calls_a_frame =
             static_cast<double>(last_round.service_calls) / static_cast<double>(least.ms().size());
         state.counters["calls/frame"] = calls_a_frame;
@@ -307,7 +322,12 @@ constexpr Post BACK_TO_BACK[] = {{ARENA_CENTRE + Vec3{-64, -64, 0}, ARENA_CENTRE
                                  {ARENA_CENTRE + Vec3{-64, 64, 0}, ARENA_CENTRE + Vec3{-256, 256, 0}},
                                  {ARENA_CENTRE + Vec3{64, 64, 0}, ARENA_CENTRE + Vec3{256, 256, 0}}};
 
-std::map<int, double> median_by_monsters; // for the ratio between the scenes of one run
+struct Medians {
+    double least_ms;      // with the clock's share taken off
+    double with_clock_ms; // with it left in
+};
+
+std::map<int, Medians> median_by_monsters; // for the ratio between the scenes of one run
 
 void monsters_fighting(benchmark::State& state, int monsters)
 {
@@ -320,14 +340,17 @@ void monsters_fighting(benchmark::State& state, int monsters)
         }
         set.run_frames(SETTLING_FRAMES);
     });
-    median_by_monsters[monsters] = series.median_ms();
+    median_by_monsters[monsters] = {series.median_ms(), series.median_with_clock_ms()};
     const Stage& stage = *series.last_stage;
     state.counters["monsters_left"] = stage.count(is_live_monster);
     state.counters["infighting"] = stage.count(
         [](const GameEntity& ent) { return is_monster(ent) && ent.enemy && is_monster(*ent.enemy); });
     state.counters["entities"] = stage.entities_in_use();
-    if (const auto fewer = median_by_monsters.begin(); fewer->first < monsters)
-        state.counters["x_" + std::to_string(fewer->first)] = series.median_ms() / fewer->second;
+    if (const auto& [fewer, medians] = *median_by_monsters.begin(); fewer < monsters) {
+        state.counters["x_" + std::to_string(fewer)] = series.median_ms() / medians.least_ms;
+        state.counters["x_" + std::to_string(fewer) + "_with_clock"] =
+            series.median_with_clock_ms() / medians.with_clock_ms;
+    }
 }
 
 // ---- Napalm and nukes among 100 burning monsters
@@ -402,13 +425,16 @@ void save_and_load(benchmark::State& state)
 
     std::vector<double> save_ms;
     std::vector<double> load_ms;
+    std::vector<double> clock_ms;
     for (auto _ : state) {
         const Cost saving = stage.measure([&] { stage.server().save("bench"); });
         const Cost loading = stage.measure([&] { stage.server().load("bench"); });
         state.SetIterationTime((saving.module_ms + loading.module_ms) / 1000);
         save_ms.push_back(saving.module_ms);
         load_ms.push_back(loading.module_ms);
+        clock_ms.push_back(saving.clock_ms + loading.clock_ms);
     }
+    state.counters["clock_us"] = median_of(clock_ms) * 1000; // taken off a save and a load
     state.counters["save_us"] = median_of(save_ms) * 1000;
     state.counters["load_us"] = median_of(load_ms) * 1000;
     state.counters["entities_after"] = stage.entities_in_use();

@@ -3,7 +3,8 @@
 // The module's time in a step is the time inside its calls (host/service_clock.h), less the time inside the
 // services that it called, less the clock's share: about one reading of the clock for every service call,
 // and the timer and jump buffer of every call into the game, which fall on the game's side of the timer and
-// which the game would not spend without the benchmark.
+// which the game would not spend without the benchmark. Both shares are measured on empty calls, where no
+// work of the game overlaps the reading of the clock: in a real frame they are likely smaller.
 #include "tests/bench/stage.h"
 
 #include "game/records/client.h"
