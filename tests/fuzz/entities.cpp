@@ -39,17 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Game& game =
         fuzz::Game::fresh(static_cast<fuzz::Mode>(fuzz::choice_of(data[0], fuzz::MODE_COUNT)), true);
     game.set_map(entities);
-    game.survive([&] {
-        game.server().new_game("fuzz");
-        const int slot = game.join("\\name\\Ada\\skin\\male/grunt");
-        game.run_frames(FRAMES);
-        if (!slot || !game.server().is_connected(slot))
-            return;
-        game.server().command(slot, "give all");
-        for (const char* weapon : {"use Rocket Launcher", "use FlameThrower", "use Shotgun"}) {
-            game.server().command(slot, weapon);
-            game.run_frames(FRAMES, true);
-        }
-    });
+    game.survive(
+        [&] {
+            game.server().new_game("fuzz");
+            const int slot = game.join("\\name\\Ada\\skin\\male/grunt");
+            game.run_frames(FRAMES);
+            if (!slot || !game.server().is_connected(slot))
+                return;
+            game.server().command(slot, "give all");
+            for (const char* weapon : {"use Rocket Launcher", "use FlameThrower", "use Shotgun"}) {
+                game.server().command(slot, weapon);
+                game.run_frames(FRAMES, true);
+            }
+        },
+        fuzz::Game::Input::MAP);
     return 0;
 }

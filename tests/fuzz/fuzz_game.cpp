@@ -100,7 +100,7 @@ fs::path make_working_directory()
     return pattern;
 }
 
-// What an engine itself refuses in a map, and so ends the map with an error of its own: a brush model
+// What an engine itself refuses in a map, and so ends it with an error of its own: a brush model
 // that the map lacks, more models or sounds than its tables hold, or a next map that isn't there. The game
 // can know none of these beforehand.
 bool is_engine_answer(std::string_view failure)
@@ -221,13 +221,13 @@ void Game::run_frames(int frames, bool busy)
     }
 }
 
-void Game::survive(const std::function<void()>& steps)
+void Game::survive(const std::function<void()>& steps, Input input)
 {
     game_gave_up = false;
     try {
         steps();
     } catch (const host::FatalError& error) {
-        if (!game_gave_up && !is_engine_answer(error.what())) {
+        if (!game_gave_up && !(input == Input::MAP && is_engine_answer(error.what()))) {
             std::fprintf(stderr, "The engine's rules were broken: %s\n", error.what());
             std::abort();
         }

@@ -60,8 +60,10 @@ public:
     void run_frames(int frames, bool busy = false);
 
     // Runs the steps, and returns when they end or when the game gave up with its own fatal error. A
-    // failure of any other kind aborts.
-    void survive(const std::function<void()>& steps);
+    // failure of any other kind aborts, but for the engine's own refusals of a map when the input is one
+    // (entity text, or a level that names models and maps).
+    enum class Input { OTHER, MAP };
+    void survive(const std::function<void()>& steps, Input input = Input::OTHER);
 
 private:
     Game();

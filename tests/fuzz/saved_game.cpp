@@ -52,15 +52,17 @@ void load_damaged(const char* file, std::string_view contents)
     Game& game = Game::fresh(Mode::COOP, true);
     for (const auto& [name, original] : saved)
         game.write_file(name, name == file ? contents : original);
-    game.survive([&] {
-        for (const char* name : {"base", "again"}) {
-            game.server().load(name);
-            for (const char* userinfo : PLAYERS)
-                game.join(userinfo);
-            game.run_frames(FRAMES, true);
-            game.server().save("again");
-        }
-    });
+    game.survive(
+        [&] {
+            for (const char* name : {"base", "again"}) {
+                game.server().load(name);
+                for (const char* userinfo : PLAYERS)
+                    game.join(userinfo);
+                game.run_frames(FRAMES, true);
+                game.server().save("again");
+            }
+        },
+        file == LEVEL_FILE ? Game::Input::MAP : Game::Input::OTHER);
 }
 
 } // namespace fuzz
