@@ -2,7 +2,11 @@
 // seed replays the same client.
 #include "tests/soak/seat.h"
 
+#include "game/core/cvars.h"
 #include "game/items/table.h"
+#include "game/player/classes/class_table.h"
+#include "game/records/client.h"
+#include "game/records/entity.h"
 
 namespace soak {
 namespace {
@@ -72,6 +76,8 @@ const std::string SKINS[] = {
     "a/b/c/d"};
 const std::string NUMBERS[] = {"", "0", "1", "2", "-5", "999", "90", "-1", "1e30", "nan", "%n", HUGE_WORD};
 const std::string GENDERS[] = {"male", "female", "none", "", "%s", HUGE_WORD};
+
+constexpr int CLASSES_ON_A_PAGE = 8; // of the class list, which turns its pages on rows of its own
 
 } // namespace
 
@@ -174,6 +180,33 @@ void Seat::type_command()
     server_->command(player_->slot(), line);
 }
 
+// A player of a game with classes waits in the join menu until it picks a class and joins. The menu
+// opens with no row chosen; "Select Class" is its first row and "Join Game" its third, and the class list
+// opens on the class that the player has. A player who closed the menu opens it again first.
+bool Seat::is_choosing_class() const
+{
+    const GameEntity* player = server_->entity(player_->slot());
+    const ClientRecord* client = player->client;
+    return enableclass && !ctf && client && player->movetype == MOVE_NOCLIP && !client->resp.hasjoined &&
+           !client->resp.isspectator;
+}
+
+void Seat::choose_class_and_join()
+{
+    const ClientRecord* client = server_->entity(player_->slot())->client;
+    if (!client->menuhandle) {
+        server_->command(player_->slot(), "inven");
+        return;
+    }
+    const int classes = std::min(static_cast<int>(player_classes().size()), CLASSES_ON_A_PAGE);
+    const int steps = below(classes) - client->resp.classindex;
+    std::vector<std::string> lines{"invnext", "invuse"};
+    lines.insert(lines.end(), static_cast<std::size_t>(std::abs(steps)), steps > 0 ? "invnext" : "invprev");
+    lines.insert(lines.end(), {"invuse", "invnext", "invnext", "invnext", "invuse"});
+    for (const std::string& line : lines)
+        server_->command(player_->slot(), line);
+}
+
 void Seat::play_frame()
 {
     // A new game may refuse a client that the last one had.
@@ -187,6 +220,8 @@ void Seat::play_frame()
 
     player_->play_frame();
     const int slot = player_->slot();
+    if (is_choosing_class() && one_in(10))
+        choose_class_and_join();
     if (one_in(5))
         press_anything(slot);
     if (one_in(4))

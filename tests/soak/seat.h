@@ -31,6 +31,8 @@ private:
     std::string gift_name();
     std::string userinfo();
     void type_command();
+    bool is_choosing_class() const;
+    void choose_class_and_join();
     void press_anything(int slot);
 
     host::Server* server_;

@@ -192,6 +192,7 @@ struct Tally {
     int loads = 0;
     std::set<std::string> maps_played;
     std::set<const ItemDef*> weapons_fired;
+    std::set<int> classes_played; // by players who joined a game with classes
 
     void look(host::Server& server)
     {
@@ -201,6 +202,8 @@ struct Tally {
             const ItemDef* weapon = player->inuse && player->client ? player->client->pers.weapon : nullptr;
             if (weapon && player->client->weapstate == WEAPSTATE_FIRING)
                 weapons_fired.insert(weapon);
+            if (weapon && player->client->resp.hasjoined)
+                classes_played.insert(player->client->resp.classindex);
         }
     }
 };
@@ -316,10 +319,11 @@ void soak(const Options& options)
     }
     std::printf(
         "soak: mode %s, seed %u: %u frames, %d maps started (%d by the console, %zu different), %d saves, "
-        "%d loads, %zu of %zu weapons fired, at most %d entities and %zu blocks of memory, fingerprint %08x\n",
+        "%d loads, %zu of %zu weapons fired, %zu classes played, at most %d entities and %zu blocks of memory, fingerprint %08x\n",
         std::string(options.mode->name).c_str(), options.seed, options.frames, server.maps_started(),
         tally.map_changes, tally.maps_played.size(), tally.saves, tally.loads, tally.weapons_fired.size(),
-        weapon_count(), invariants.peak_entities(), invariants.peak_blocks(), fingerprint(server));
+        weapon_count(), tally.classes_played.size(), invariants.peak_entities(), invariants.peak_blocks(),
+        fingerprint(server));
 }
 
 } // namespace
