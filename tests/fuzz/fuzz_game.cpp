@@ -232,7 +232,7 @@ void Game::survive(const std::function<void()>& steps, Input input)
             std::abort();
         }
         if (std::getenv("VELKOR_FUZZ_VERBOSE"))
-            std::fprintf(stderr, "The game gave up: %s\n", error.what());
+            std::fprintf(stderr, "It ended in a fatal error: %s\n", error.what());
     }
 }
 
