@@ -15,7 +15,10 @@ namespace {
 // players themselves. A leak goes past these in a long run, and the game's own limit stops it sooner or
 // later with a fatal error of its own.
 constexpr int ENTITY_SLACK = 700;
-constexpr std::size_t LEVEL_BLOCK_SLACK = 500;
+// The level's memory grows in play only by a body double for each player who watches another and by the
+// clocks' texts: by ten blocks at most in long runs of every mode. A block lost every few seconds passes
+// this within a map.
+constexpr std::size_t LEVEL_BLOCK_SLACK = 100;
 
 // The game's own memory lasts from game to game: its tables, and at most a menu for each player.
 constexpr std::size_t GAME_BLOCK_SLACK = 8;

@@ -5,6 +5,7 @@
 //
 // Everything that happens follows from the seed: the game's random numbers, the players' choices, and the
 // server's map changes, saves and loads. The sanitizers end the run at the first fault that they see.
+#include "game/core/cvars.h"
 #include "game/items/table.h"
 #include "game/records/client.h"
 #include "game/records/entity.h"
@@ -202,7 +203,7 @@ struct Tally {
             const ItemDef* weapon = player->inuse && player->client ? player->client->pers.weapon : nullptr;
             if (weapon && player->client->weapstate == WEAPSTATE_FIRING)
                 weapons_fired.insert(weapon);
-            if (weapon && player->client->resp.hasjoined)
+            if (weapon && enableclass && player->client->resp.hasjoined)
                 classes_played.insert(player->client->resp.classindex);
         }
     }
