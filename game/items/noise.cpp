@@ -7,8 +7,21 @@ namespace {
 
 constexpr Vec3 MARKER_EXTENT{8, 8, 8};
 
-GameEntity* spawn_marker(GameEntity* player)
+// A level keeps the markers when it is left and saved, and whoever comes back to the slot takes them up
+// again.
+GameEntity* spare_marker(const GameEntity* player)
 {
+    for (GameEntity* marker : entities_of_class("player_noise")) {
+        if (marker->owner == player && marker != player->mynoise && marker != player->mynoise2)
+            return marker;
+    }
+    return nullptr;
+}
+
+GameEntity* take_marker(GameEntity* player)
+{
+    if (GameEntity* spare = spare_marker(player))
+        return spare;
     GameEntity* marker = G_Spawn();
     marker->classname = "player_noise";
     marker->mins = -MARKER_EXTENT;
@@ -41,9 +54,9 @@ void PlayerNoise(GameEntity* player, Vec3 where, NoiseKind kind)
         return;
 
     if (!player->mynoise)
-        player->mynoise = spawn_marker(player);
+        player->mynoise = take_marker(player);
     if (!player->mynoise2)
-        player->mynoise2 = spawn_marker(player);
+        player->mynoise2 = take_marker(player);
 
     if (kind == NOISE_IMPACT) {
         level.sound2_entity = player->mynoise2;

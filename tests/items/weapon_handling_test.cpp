@@ -247,6 +247,38 @@ TEST_F(WeaponHandling, NobodyListensInDeathmatchNorToAPlayerWhoIsNoTarget)
     EXPECT_EQ(count("player_noise"), 0);
 }
 
+// Markers last as long as the level, which keeps them when it is left and saved, and forgets the owners who
+// have left the game.
+TEST_F(WeaponHandling, MarkersAreTakenUpAgainAndDoNotPileUp)
+{
+    set("coop", "1");
+    set("maxclients", "4");
+    enable_saves();
+    add_map("next", "");
+    start();
+    const auto make_noise = [this](int slot) {
+        PlayerNoise(entity(slot), {}, NOISE_SELF);
+        PlayerNoise(entity(slot), {}, NOISE_IMPACT);
+    };
+    join("Ada");
+    join("Bob");
+    make_noise(1);
+    make_noise(2);
+    for (const char* step : {"gamemap next", "gamemap test"})
+        execute(step);
+    leave(entity(2)); // before Bob took up his markers again
+    join("Cy");
+    make_noise(1);
+    make_noise(2);
+    EXPECT_EQ(count("player_noise"), 4);
+    EXPECT_EQ(level.sound_entity->owner, entity(2));
+
+    leave(entity(1));
+    join("Dee");
+    make_noise(1);
+    EXPECT_EQ(count("player_noise"), 4);
+}
+
 TEST_F(WeaponHandling, ASilencerMufflesShotsUntilItIsUsedUp)
 {
     begin_with(ITEMID_SHOTGUN);

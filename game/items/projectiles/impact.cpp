@@ -165,8 +165,8 @@ void shake_off_projectiles(const GameEntity* host)
 void disown_projectiles(const GameEntity* player)
 {
     for (GameEntity* ent : all_entities()) {
-        // The noise markers go with the slot.
-        if (ent == player->mynoise || ent == player->mynoise2)
+        // The noise markers go with the slot, those that it holds and those that a level kept for it.
+        if (is_class(ent, "player_noise"))
             continue;
         for (GameEntity** credited : {&ent->owner, &ent->master, &ent->teammaster}) {
             if (*credited == player)
