@@ -6,19 +6,26 @@
 #include "game/records/entity.h"
 #include "game/records/globals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace soak {
 namespace {
 
-// What may come and go on a map besides what it started with: shots, gibs, bodies, dropped items, and the
-// players themselves. A leak goes past these in a long run, and the game's own limit stops it sooner or
-// later with a fatal error of its own.
-constexpr int ENTITY_SLACK = 700;
+// What may come and go on a map besides what it started with: shots, gibs, bodies and the players
+// themselves. A leak goes past these in a long run, and the game's own limit stops it sooner or later with a
+// fatal error of its own.
+constexpr int ENTITY_SLACK = 500;
 // The level's memory grows in play only by a body double for each player who watches another and by the
 // clocks' texts: by ten blocks at most in long runs of every mode. A block lost every few seconds passes
 // this within a map.
 constexpr std::size_t LEVEL_BLOCK_SLACK = 100;
+
+// A map that starts again has what it had the first time, and may have more players, two noise markers
+// each, and what was in flight when it was saved: more shows that something piles up from visit to visit.
+constexpr int PLAYER_ENTITIES = 3;
+constexpr int REVISIT_SLACK = 100;
 
 // The game's own memory lasts from game to game: its tables, and at most a menu for each player.
 constexpr std::size_t GAME_BLOCK_SLACK = 8;
@@ -35,6 +42,15 @@ bool is_finite(Vec3 v)
 std::string describe(const GameEntity* ent, int slot)
 {
     return "entity " + std::to_string(slot) + " (" + (ent->classname ? ent->classname : "no class") + ")";
+}
+
+// Items that players dropped do not count: in single player and coop they stay for good, and with cheats
+// there is no end to them.
+bool is_counted(const GameEntity* ent)
+{
+    const bool is_dropped =
+        ent->item && (ent->spawnflags & (ITEMSPAWN_DROPPED | ITEMSPAWN_DROPPED_BY_PLAYER));
+    return ent->inuse && !is_dropped;
 }
 
 } // namespace
@@ -133,31 +149,35 @@ void Invariants::check_flags_and_techs()
 // against what the first game had.
 void Invariants::check_growth()
 {
-    int in_use = 0;
-    for (int slot = 0; slot < server_->game().num_edicts; ++slot)
-        in_use += server_->entity(slot)->inuse ? 1 : 0;
+    const int in_use =
+        static_cast<int>(std::ranges::count_if(std::views::iota(0, server_->game().num_edicts),
+                                               [&](int slot) { return is_counted(server_->entity(slot)); }));
     const host::TaggedMemory& memory = server_->engine().memory;
     const std::size_t level_blocks = memory.block_count(MEMTAG_LEVEL);
     const std::size_t game_blocks = memory.block_count(MEMTAG_GAME);
 
+    const int players = server_->engine().max_clients;
     if (server_->maps_started() != map_) {
         map_ = server_->maps_started();
         baseline_entities_ = in_use;
         baseline_blocks_ = level_blocks;
+        const int first = first_entities_.try_emplace(server_->map_name(), in_use).first->second;
+        if (in_use > first + PLAYER_ENTITIES * players + REVISIT_SLACK)
+            throw Breach(server_->map_name() + " starts again with " + std::to_string(in_use) +
+                         " entities in use, and started first with " + std::to_string(first));
     }
     if (first_game_blocks_ == 0)
         first_game_blocks_ = game_blocks;
     peak_entities_ = std::max(peak_entities_, in_use);
     peak_blocks_ = std::max(peak_blocks_, memory.block_count());
 
-    const std::size_t players = static_cast<std::size_t>(server_->engine().max_clients);
     if (in_use > baseline_entities_ + ENTITY_SLACK)
         throw Breach(std::to_string(in_use) + " entities are in use, from " +
                      std::to_string(baseline_entities_));
     if (level_blocks > baseline_blocks_ + LEVEL_BLOCK_SLACK)
         throw Breach(std::to_string(level_blocks) + " blocks of the level's memory are taken, from " +
                      std::to_string(baseline_blocks_));
-    if (game_blocks > first_game_blocks_ + players + GAME_BLOCK_SLACK)
+    if (game_blocks > first_game_blocks_ + static_cast<std::size_t>(players) + GAME_BLOCK_SLACK)
         throw Breach(std::to_string(game_blocks) + " blocks of the game's memory are taken, from " +
                      std::to_string(first_game_blocks_));
 }

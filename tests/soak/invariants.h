@@ -3,6 +3,8 @@
 
 #include "host/server.h"
 
+#include <map>
+
 namespace soak {
 
 // Thrown when a check fails; says what failed and where.
@@ -33,8 +35,9 @@ private:
     int peak_entities_ = 0;
     std::size_t peak_blocks_ = 0;
     std::size_t first_game_blocks_ = 0;
-    std::array<bool, 4> tech_seen_{}; // since the map started
-    bool techs_unchecked_ = false;    // on this map
+    std::map<std::string, int> first_entities_; // by map, when it started first
+    std::array<bool, 4> tech_seen_{};           // since the map started
+    bool techs_unchecked_ = false;              // on this map
 };
 
 } // namespace soak
