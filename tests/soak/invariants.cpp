@@ -87,8 +87,10 @@ void Invariants::check_ammunition()
     }
 }
 
-// A flag is at its base, dropped, or carried; a tech lies somewhere or is carried, once it has appeared.
-// Once the level is over, at its intermission, they no longer count: the next map deals them anew.
+// A flag is at its base, dropped, or carried, and its base stays, once the base has settled and stands ready
+// to be taken (a base that settles in a wall is gone at once). A tech lies somewhere or is carried, once it
+// has appeared. Once the level is over, at its intermission, they no longer count: the next map deals them
+// anew.
 void Invariants::check_flags_and_techs()
 {
     if (level.intermission_start != 0)
@@ -113,28 +115,35 @@ void Invariants::check_flags_and_techs()
         }
         return copies;
     };
-    const auto has_base = [&](ItemId id) {
+    const auto has_base = [&](ItemId id, bool is_ready = false) {
         for (int slot = 1; slot < server_->game().num_edicts; ++slot) {
             const GameEntity* ent = server_->entity(slot);
             if (ent->inuse && ent->item == item_def(id) &&
-                !(ent->spawnflags & (ITEMSPAWN_DROPPED | ITEMSPAWN_DROPPED_BY_PLAYER)))
+                !(ent->spawnflags & (ITEMSPAWN_DROPPED | ITEMSPAWN_DROPPED_BY_PLAYER)) &&
+                (!is_ready || ent->solid == SOLIDITY_TRIGGER))
                 return true;
         }
         return false;
     };
 
-    for (const ItemId flag : FLAGS) {
-        if (const int copies = copies_of(flag); has_base(flag) && copies != 1)
-            throw Breach(std::string(item_def(flag)->display_name) + " is there " + std::to_string(copies) +
-                         " times" + places);
-    }
     // The game deals techs in deathmatch. A map may place some of its own, as items like others; then there
     // are more.
     if (server_->maps_started() != map_) {
         const ConsoleVar* deathmatch = server_->engine().variables.find("deathmatch");
+        flag_set_up_ = {};
         tech_seen_ = {};
         techs_unchecked_ = !(deathmatch && deathmatch->value != 0) ||
                            std::ranges::any_of(TECHS, [&](ItemId tech) { return has_base(tech); });
+    }
+    for (std::size_t side = 0; side < std::size(FLAGS); ++side) {
+        const ItemId flag = FLAGS[side];
+        const int copies = copies_of(flag);
+        flag_set_up_[side] = flag_set_up_[side] || has_base(flag, true);
+        if (flag_set_up_[side] && copies != 1)
+            throw Breach(std::string(item_def(flag)->display_name) + " is there " + std::to_string(copies) +
+                         " times" + places);
+        if (flag_set_up_[side] && !has_base(flag))
+            throw Breach(std::string(item_def(flag)->display_name) + " has lost its base" + places);
     }
     for (std::size_t tech = 0; tech < std::size(TECHS) && !techs_unchecked_; ++tech) {
         const int copies = copies_of(TECHS[tech]);

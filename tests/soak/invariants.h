@@ -36,6 +36,7 @@ private:
     std::size_t peak_blocks_ = 0;
     std::size_t first_game_blocks_ = 0;
     std::map<std::string, int> first_entities_; // by map, when it started first
+    std::array<bool, 2> flag_set_up_{};         // since the map started
     std::array<bool, 4> tech_seen_{};           // since the map started
     bool techs_unchecked_ = false;              // on this map
 };
