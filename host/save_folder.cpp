@@ -17,6 +17,23 @@ void write_texts(const std::filesystem::path& path, const std::vector<std::strin
     write_file(path, contents);
 }
 
+// A signal that the process catches may cut a copy short, as a timer of the program that runs the server
+// does; the copy is then made again, over what it had copied.
+void copy_files(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    for (;;) {
+        std::error_code error;
+        std::filesystem::copy(from, to,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              error);
+        if (!error)
+            return;
+        if (error != std::errc::interrupted)
+            throw std::filesystem::filesystem_error("cannot copy", from, to, error);
+    }
+}
+
 std::vector<std::string> read_texts(const std::filesystem::path& path)
 {
     const std::optional<std::string> contents = read_file(path);
@@ -71,7 +88,7 @@ void SaveFolder::copy_levels_from(const SaveFolder& other) const
     forget_levels();
     std::filesystem::create_directories(levels());
     if (std::filesystem::exists(other.levels()))
-        std::filesystem::copy(other.levels(), levels());
+        copy_files(other.levels(), levels());
 }
 
 } // namespace host

@@ -1,8 +1,14 @@
 // The server: its console, its strictness, and the order in which it calls the game.
 #include "tests/host/fake_game.h"
 
+#include "host/files.h"
+
+#include <csignal>
 #include <cstring>
 #include <random>
+#ifndef _WIN32
+#include <sys/time.h>
+#endif
 
 namespace {
 
@@ -195,5 +201,44 @@ TEST_F(Saves, AFailedSaveLeavesTheEarlierOneWhole)
     server.execute("load slot1");
     EXPECT_EQ(take_calls(), "Shutdown Init ReadGame Spawn(first,) Frame Frame ReadLevel Connect Begin ");
 }
+
+#ifndef _WIN32
+// A timer that interrupts the process all the time, as a program that runs the server may set one.
+class Interruptions {
+public:
+    Interruptions()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = [](int) {};
+        sigaction(SIGALRM, &ignore, &before_);
+        const itimerval often{{0, 20}, {0, 20}}; // microseconds
+        setitimer(ITIMER_REAL, &often, nullptr);
+    }
+
+    ~Interruptions()
+    {
+        const itimerval never{};
+        setitimer(ITIMER_REAL, &never, nullptr);
+        sigaction(SIGALRM, &before_, nullptr);
+    }
+
+private:
+    struct sigaction before_ {};
+};
+
+TEST_F(Saves, ASaveIsWholeThoughSignalsKeepCuttingIn)
+{
+    const std::filesystem::path visited = server.options.save_directory / ".visited" / "levels";
+    const std::string big(4 << 20, 'x');
+    for (const char* map : {"a.sav", "b.sav", "c.sav"})
+        host::write_file(visited / map, big);
+
+    const Interruptions interruptions;
+    for (int save = 0; save < 10; ++save)
+        server.execute("save slot1");
+    EXPECT_EQ(std::filesystem::file_size(server.options.save_directory / "slot1" / "levels" / "c.sav"),
+              big.size());
+}
+#endif
 
 } // namespace
