@@ -28,5 +28,6 @@ function(plays pattern)
 endfunction()
 
 plays("Final scores\n +[1-9]" --players 4 --frames 1200 +set game velkor +set deathmatch 1 +map arena)
-# The class setter is found and runs.
-plays("entered the game" --players 1 --frames 50 +set game velkor +set deathmatch 1 +exec classes.rc +map arena)
+# The class setter is found and runs past its marker line and comments: it turns classes on.
+plays("\"enableclass\" is \"1\".*entered the game"
+    --players 1 --frames 50 +set game velkor +set deathmatch 1 +exec classes.rc +map arena +enableclass)
