@@ -115,6 +115,7 @@ void Weapon_GenericStep(GameEntity* player, const GunFrames& frames, FrameSet fi
     else if (state == WEAPSTATE_ACTIVATING)
         step_raising(player, frames);
     else if (state == WEAPSTATE_FIRING)
+        // NOLINTNEXTLINE(bugprone-branch-clone): a shot goes on as it begins, below
         step_firing(player, frames, fire_frames, fire);
     else if (player->client->newweapon)
         begin_switch(player, frames);
