@@ -20,7 +20,7 @@ bool holds_brushes(const std::string& entities)
 {
     static const std::size_t room_brushes = brushes_in(host::parse_map(fuzz::ROOM));
     try {
-        return brushes_in(host::parse_map(std::string(fuzz::ROOM) + '\n' + entities)) != room_brushes;
+        return brushes_in(host::parse_map(fuzz::ROOM + '\n' + entities)) != room_brushes;
     } catch (const host::FatalError&) {
         return true;
     }

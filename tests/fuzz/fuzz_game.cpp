@@ -4,6 +4,7 @@
 #include "game/records/client.h"
 #include "host/files.h"
 #include "host/geometry.h"
+#include "tests/support/room.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -14,13 +15,7 @@ namespace fs = std::filesystem;
 
 namespace fuzz {
 
-const std::string_view ROOM = R"(
-    brush  -2112 -2112 -64    2112 2112 0
-    brush  -2112 -2112 1024   2112 2112 1088
-    brush  -2112 -2112 -64   -2048 2112 1088
-    brush   2048 -2112 -64    2112 2112 1088
-    brush  -2112 -2112 -64    2112 -2048 1088
-    brush  -2112  2048 -64    2112 2112 1088
+const std::string ROOM = std::string(CLOSED_ROOM) + R"(
     brush   400 400 0   600 600 48   water
     brush   -600 400 0   -400 600 32   slope 0 -1 1  0 500 0
     model 1   -32 -32 0   32 32 96
@@ -143,7 +138,7 @@ void Game::restart(Mode mode, bool cheats)
     std::srand(SEED);
 
     const host::ServerOptions options{
-        .find_map = [this](const std::string&) { return std::string(ROOM) + '\n' + map_; },
+        .find_map = [this](const std::string&) { return ROOM + '\n' + map_; },
         .save_directory = folder_ / "save",
     };
     game_gave_up = false;

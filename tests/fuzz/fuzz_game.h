@@ -22,8 +22,9 @@ namespace fuzz {
 enum class Mode { SINGLE, COOP, DEATHMATCH, CLASSES, CTF };
 constexpr int MODE_COUNT = 5;
 
-// A closed room, x and y from -2048 to 2048, with its floor at z = 0 and its ceiling at 1024.
-extern const std::string_view ROOM;
+// The tests' closed room, x and y from -2048 to 2048, floor at z = 0 and ceiling at 1024, with a pool, a
+// slope and three brush models.
+extern const std::string ROOM;
 
 // Entities for the room: spawn spots of every kind, weapons, items, a monster and both flags' bases.
 extern const std::string_view FURNISHED;
