@@ -51,8 +51,8 @@ void M_ReactToDamage(GameEntity* target, GameEntity* attacker)
             turn_on(target, attacker);
     } else if (starts_a_feud(target, attacker) || attacker->enemy == target) {
         turn_on(target, attacker);
-    } else if (exists(attacker->enemy)) {
-        // It was meant for someone else: help out.
+    } else if (exists(attacker->enemy) && attacker->enemy != target->enemy) {
+        // It was meant for someone else: help out. Two after the same one put up with each other's misses.
         turn_on(target, attacker->enemy);
     }
 }

@@ -220,4 +220,22 @@ TEST_F(Damage, MonstersFeudWithOtherKindsAndHelpTheirOwn)
     EXPECT_EQ(hurt->oldenemy, bob);
 }
 
+TEST_F(Damage, AStrayShotFromAMateAfterTheSamePlayerChangesNothing)
+{
+    start_with_players(R"({ classname monster_soldier targetname hurt origin "1500 0 24" }
+                          { classname monster_soldier targetname mate origin "1500 100 24" })",
+                       "coop");
+    GameEntity* hurt = named("hurt");
+    hurt->enemy = named("mate")->enemy = bob;
+    hurt->monster.next_attack_time = 0;
+    level.sight_entity = nullptr;
+
+    T_Damage(hurt, {.attacker = named("mate"), .damage = 1});
+    EXPECT_EQ(hurt->enemy, bob);
+    EXPECT_EQ(hurt->oldenemy, nullptr);
+    // It does not set off again as if it had just seen Bob, and so waits no second longer to fire.
+    EXPECT_EQ(hurt->monster.next_attack_time, 0);
+    EXPECT_EQ(level.sight_entity, nullptr);
+}
+
 } // namespace
