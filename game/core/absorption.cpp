@@ -75,9 +75,10 @@ int absorb_by_body_armor(GameEntity* target, const Blow& blow, int damage)
     const float share = blow.flags & DMGFLAG_ENERGY ? armor.energy_absorb : armor.normal_absorb;
     std::int32_t& held = target->client->pers.inventory[index];
     const int points = std::min(truncated(std::ceil(share * static_cast<float>(damage))), held);
-    if (points <= 0)
+    if (points < 0)
         return 0;
 
+    // Armor that lets an energy blow through still shows where it was struck.
     held -= points;
     SpawnDamage(sparks_of(blow), blow);
     return points;

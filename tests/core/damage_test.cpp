@@ -56,6 +56,25 @@ TEST_F(Damage, BodyArmorTakesItsShareRoundedUp)
     }
 }
 
+TEST_F(Damage, BodyArmorSparksEvenWhenItSavesNothing)
+{
+    const struct {
+        std::uint32_t flags;
+        int sparks;
+    } cases[] = {
+        {DMGFLAG_ENERGY, 1},
+        {DMGFLAG_ENERGY | DMGFLAG_NO_BODY_ARMOR, 0},
+    };
+    for (const auto& blow : cases) {
+        start_with_players();
+        held(ITEMID_JACKET_ARMOR) = 50;
+        clear_records();
+        EXPECT_EQ(hit_ada(20, blow.flags), 20);
+        EXPECT_EQ(count_temp_entities(TEMP_SPARKS), blow.sparks);
+        EXPECT_EQ(count_temp_entities(TEMP_BLOOD), 1);
+    }
+}
+
 TEST_F(Damage, PowerArmorBurnsCellsAndAScreenCoversOnlyTheFront)
 {
     const struct {
