@@ -45,7 +45,7 @@ float tamed(double value)
 int Q_stricmp(std::string_view a, std::string_view b)
 {
     const auto folded = [](std::string_view text, std::size_t at) {
-        return at < text.size() ? static_cast<unsigned char>(upper_case(text[at])) : 0;
+        return at < text.size() ? static_cast<unsigned char>(lower_case(text[at])) : 0;
     };
     for (std::size_t at = 0; at < std::max(a.size(), b.size()); ++at) {
         if (const int difference = folded(a, at) - folded(b, at))

@@ -18,6 +18,13 @@ constexpr char upper_case(char letter)
     return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
+// The standard library's case-insensitive compare folds this way, which orders the marks between the two
+// alphabets ("[", "_" and the like) below the letters.
+constexpr char lower_case(char letter)
+{
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
 // Whether the text is there and equals the name, ignoring case.
 constexpr bool same_name(const char* text, std::string_view name)
 {

@@ -35,6 +35,13 @@ TEST_F(Text, ComparesWithoutCase)
     EXPECT_EQ(Q_strncasecmp("abc", "ABD", 3), -1);
     EXPECT_EQ(Q_strcasecmp("abc", "ABCD"), -1);
     EXPECT_GT(Q_stricmp("b", "A"), 0);
+    // Letters fold to lower case, so the marks between the two alphabets sort below every letter.
+    const std::pair<const char*, const char*> ascending[] = {
+        {"_", "a"}, {"_", "A"}, {"x[", "XA"}, {"B", "b_"}};
+    for (const auto& [low, high] : ascending) {
+        EXPECT_LT(Q_stricmp(low, high), 0) << low << " " << high;
+        EXPECT_GT(Q_stricmp(high, low), 0) << low << " " << high;
+    }
     EXPECT_TRUE(same_name("Door", "dOOR"));
     EXPECT_FALSE(same_name("Door", "doo"));
     EXPECT_FALSE(same_name("Doo", "door"));
