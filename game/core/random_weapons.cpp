@@ -80,15 +80,18 @@ private:
             return true;
 
         const int count = read_count(entry.mode);
-        const bool count_is_legal = count >= 1 && count <= MAX_ITEM_CHOICES;
-        if (count_is_legal)
-            read_choices(entry, count);
-        else
+        if (count < 1 || count > MAX_ITEM_CHOICES) {
             ClockRandomError("Illegal permutation count");
-
+            // Reading stops here. A choice at pickup then has nothing to offer; a choice at placement
+            // would divide by the count, so the item stays itself.
+            if (entry.count == 0 && !acts_at_pickup(entry.mode))
+                entry.mode = ITEM_FIXED;
+            return false;
+        }
+        read_choices(entry, count);
         if (entry.count == 0)
             entry.mode = ITEM_FIXED;
-        return count_is_legal;
+        return true;
     }
 
     // After a bad keyword the entry keeps its mode.

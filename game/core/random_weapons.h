@@ -28,7 +28,7 @@ constexpr int MAX_ITEM_CHOICES = 16;
 struct RandomWeaponEntry {
     std::array<const ItemDef*, MAX_ITEM_CHOICES> perm; // without choices, the first is the item itself
     RandomWeaponMode mode;
-    std::int32_t count; // at least 1 in every mode but ITEM_FIXED and ITEM_REMOVE
+    std::int32_t count; // at least 1 in ITEM_RANDOM and ITEM_CYCLE; 0 in a mode at pickup offers nothing
     std::int32_t cycle_pos;
 
     std::span<const ItemDef* const> choices() const { return std::span(perm).first(count); }

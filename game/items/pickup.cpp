@@ -84,7 +84,10 @@ void Touch_Item(GameEntity* ent, GameEntity* other, const Contact&)
     if (!is_player(other) || other->health <= 0 || !ent->item || !ent->item->on_pickup)
         return;
 
+    // A table that stopped being read at a bad count can leave such an entry without choices.
     const RandomWeaponEntry* entry = pickup_entry(ent);
+    if (entry && entry->choices().empty())
+        return;
     const ItemDef* item = entry ? choice_for(other, *entry) : ent->item;
     const ItemDef* afterwards = entry && ent->placed_item ? ent->placed_item : ent->item;
     const int count = ent->count;

@@ -140,7 +140,7 @@ TEST_F(RandomWeapons, ABadTableIsLoggedAndLeavesTheItemItself)
         {"item_quad\nRANDOM\n17\nitem_quad\nREMOVE\n",
          "17 permutations requested\nIllegal permutation count !\n", 1},
         {"item_quad\nCYCLE\n0\n", "Illegal permutation count !\n", 1},
-        {"item_quad\nUPGRADE\n", "Illegal permutation count !\n", 1},
+        {"item_quad\nCYCLE\n", "Illegal permutation count !\n", 1},
         {"item_quad\nGIVE\n2\n", "No perm items found : ITEM_FIXED set !\n", 1},
         {"item_quad", "BAD Mode !\n", 2},
     };
@@ -151,6 +151,34 @@ TEST_F(RandomWeapons, ABadTableIsLoggedAndLeavesTheItemItself)
         EXPECT_TRUE(contains(read_file("rw.log"), "Errors : " + std::to_string(errors) + "\n"));
         take("item_quad");
         EXPECT_EQ(held(ITEMID_QUAD_DAMAGE), 1);
+    }
+}
+
+TEST_F(RandomWeapons, AChoiceAtPickupWithNothingToChooseFromGivesNothing)
+{
+    const struct {
+        const char* table;
+        bool taken;
+    } cases[] = {
+        {"weapon_railgun\nUPGRADE\n0\n", false},
+        {"weapon_railgun\nGIVE\n17\nweapon_bfg\n", false},
+        {"weapon_railgun\nCLASS\n0\n", false},
+        {"weapon_railgun\nUPGRADE\n", false}, // the file ends where the count should be
+        {"weapon_railgun\nRANDOM\n0\n", true},
+    };
+    constexpr const char* NOTE = "Nothing lies here for nothing.";
+    for (const auto& [table, taken] : cases) {
+        SCOPED_TRACE(table);
+        begin_with(table);
+        GameEntity* railgun = lay("weapon_railgun");
+        ASSERT_EQ(railgun->item, item_def(ITEMID_RAILGUN));
+        railgun->message = NOTE;
+        EXPECT_EQ(touch(railgun), taken);
+        EXPECT_EQ(held(ITEMID_RAILGUN), taken ? 1 : 0);
+        // The touch ends before the item's targets would fire.
+        EXPECT_EQ(last_centered(ada), taken ? NOTE : "");
+        EXPECT_EQ(lies_there(railgun), !taken);
+        EXPECT_EQ(railgun->item, item_def(ITEMID_RAILGUN));
     }
 }
 
