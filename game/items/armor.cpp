@@ -21,7 +21,8 @@ int converted_points(int points, const ArmorInfo& from, const ArmorInfo& to)
     return truncated(static_cast<float>(points) * ratio);
 }
 
-// The player keeps the stronger kind, topped up with the weaker. False when that would gain nothing.
+// The player keeps the stronger kind, topped up with the weaker. False when the kind held is already at its
+// limit; a weaker armor that is worth no points of it is taken all the same.
 bool combine_armor(GameEntity* player, ItemId worn_id, ItemId found_id)
 {
     const ArmorInfo& worn = armor_values(player, worn_id);
@@ -36,10 +37,10 @@ bool combine_armor(GameEntity* player, ItemId worn_id, ItemId found_id)
         return true;
     }
 
+    if (worn_points >= worn.limit_count)
+        return false;
     int points = worn_points;
     add_up_to(points, converted_points(found.pickup_count, found, worn), worn.limit_count);
-    if (points <= worn_points)
-        return false;
     count_held(player, worn_id) = points;
     return true;
 }

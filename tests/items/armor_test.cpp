@@ -43,6 +43,28 @@ TEST_F(Armor, FollowsTheClassEvenWhereThatAbsorbsNothing)
     EXPECT_EQ(held(ITEMID_COMBAT_ARMOR), 85);
 }
 
+// A jacket of 1 point is worth (int)(1 x 0.3 / 0.6) = 0 combat points: it adds nothing, but is still taken
+// and comes back, until the combat armor is at its limit.
+TEST_F(Armor, TakesAWeakerKindThatAddsNothingBelowTheLimit)
+{
+    write_file("default.class", "{\njacketarmor B1\n}\n");
+    begin_deathmatch();
+    held(ITEMID_COMBAT_ARMOR) = 50;
+    GameEntity* jacket = lay("item_armor_jacket");
+    EXPECT_TRUE(touch(jacket));
+    EXPECT_EQ(held(ITEMID_COMBAT_ARMOR), 50);
+    EXPECT_EQ(held(ITEMID_JACKET_ARMOR), 0);
+    EXPECT_FALSE(lies_there(jacket));
+    run_seconds(19.5F);
+    EXPECT_FALSE(lies_there(jacket));
+    run_seconds(1);
+    EXPECT_TRUE(lies_there(jacket));
+
+    held(ITEMID_COMBAT_ARMOR) = 100;
+    EXPECT_FALSE(touch(jacket));
+    EXPECT_TRUE(lies_there(jacket));
+}
+
 TEST_F(PowerArmor, NeedsCellsAndEitherItemSwitchesTheOtherOff)
 {
     begin();
