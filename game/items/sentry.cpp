@@ -74,10 +74,16 @@ void Sentry_Think(GameEntity* base)
         base->owner = nullptr;
 }
 
-bool is_worth_shooting(const GameEntity* ent)
+// A target that it holds is given up only once it is out of the fight, solid or not.
+bool is_still_a_target(const GameEntity* ent)
 {
     return exists(ent) && ent->health > 0 && ent->dead_state == DEADSTATE_ALIVE &&
-           ent->solid != SOLIDITY_NONE && !(ent->flags & ENTFLAG_NOTARGET);
+           !(ent->flags & ENTFLAG_NOTARGET);
+}
+
+bool is_worth_shooting(const GameEntity* ent)
+{
+    return is_still_a_target(ent) && ent->solid != SOLIDITY_NONE;
 }
 
 bool is_friend(const GameEntity* ent, const GameEntity* master)
@@ -130,7 +136,7 @@ void fire_sentry_bullet(GameEntity* turret, Vec3 aim)
 
 void engage(GameEntity* turret)
 {
-    if (!is_worth_shooting(turret->enemy) || !visible(turret, turret->enemy)) {
+    if (!is_still_a_target(turret->enemy) || !visible(turret, turret->enemy)) {
         turret->enemy = nullptr;
         return;
     }

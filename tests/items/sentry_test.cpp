@@ -77,6 +77,37 @@ TEST_F(Sentries, TurnOnWhoeverHurtsThemAndCreditTheirBlastToTheirOwner)
     EXPECT_EQ(with_model("lturret"), nullptr);
 }
 
+// Solidity counts only when a target is chosen: one that it holds stays its target while it can be seen.
+TEST_F(Sentries, HoldTheirTargetUntilItIsHiddenDeadOrGone)
+{
+    const struct {
+        const char* change;
+        void (*make)(GameEntity*);
+        bool is_kept;
+    } cases[] = {
+        {"no longer solid", [](GameEntity* ent) { ent->solid = SOLIDITY_NONE; }, true},
+        {"not to be targeted", [](GameEntity* ent) { ent->flags |= ENTFLAG_NOTARGET; }, false},
+        {"dead", [](GameEntity* ent) { ent->dead_state = DEADSTATE_DEAD; }, false},
+        {"without health", [](GameEntity* ent) { ent->health = 0; }, false},
+        {"freed", [](GameEntity* ent) { G_FreeEdict(ent); }, false},
+    };
+    for (const auto& [change, make, is_kept] : cases) {
+        SCOPED_TRACE(change);
+        enter();
+        deploy();
+        GameEntity* intruder = dummy(beside_base(100));
+        intruder->enemy = ada;
+        ASSERT_TRUE(run_until([&] { return turret->enemy == intruder && shots() > 0; }));
+        make(intruder);
+        if (intruder->inuse)
+            place(intruder, intruder->s.origin);
+        const int fired = shots();
+        run_frames(3);
+        EXPECT_EQ(turret->enemy == intruder, is_kept);
+        EXPECT_EQ(shots() > fired, is_kept);
+    }
+}
+
 TEST_F(Sentries, SpareTheirOwnersTeam)
 {
     enter("", DMFLAG_SKIN_TEAMS);
