@@ -242,7 +242,9 @@ bool infantry_blocked(GameEntity* self, float dist)
 
 void infantry_pain(GameEntity* self, GameEntity*, float, int)
 {
-    show_wounds(self);
+    // Its half is taken in whole points: of 75 it shows its wounds from 36 down, not from 37.
+    if (self->health < self->max_health / 2)
+        self->s.skinnum |= SKIN_WOUNDED;
     if (!self->groundentity)
         return;
     monster_done_dodge(self);

@@ -6,6 +6,9 @@ namespace {
 // What must have become of its body for it to come back at the hardest skill.
 enum Return { RETURNS_ALWAYS, RETURNS_IF_GIBBED, RETURNS_NEVER };
 
+// When its skin shows its wounds: below half its health, below that half in whole points, or never.
+enum Wounding { WOUNDED_BELOW_HALF, WOUNDED_BELOW_WHOLE_HALF, NEVER_WOUNDED };
+
 // In place of a gib limit, for one that explodes.
 constexpr int NO_BODY = -1000;
 
@@ -17,11 +20,12 @@ struct Row {
     bool is_hostile = true;
     const char* keys = "";
     int mass = 0; // for a class name that stands for two kinds: that of the kind under test
+    Wounding wounding = WOUNDED_BELOW_HALF;
 };
 
 const Row ROWS[] = {
     {"misc_actor", 100, -80, RETURNS_NEVER, false, "target nowhere"},
-    {"misc_insane", 100, -50, RETURNS_NEVER, false},
+    {"misc_insane", 100, -50, RETURNS_NEVER, false, "", 0, NEVER_WOUNDED},
     {"monster_berserk", 240, -60},
     {"monster_boss2", 2000, NO_BODY},
     {"monster_brain", 300, -150},
@@ -31,16 +35,16 @@ const Row ROWS[] = {
     {"monster_flipper", 50, -30},
     {"monster_floater", 200, NO_BODY, RETURNS_NEVER},
     {"monster_flyer", 50, NO_BODY, RETURNS_ALWAYS, true, "", 50},
-    {"monster_flyer_kamikaze", 50, NO_BODY},
+    {"monster_flyer_kamikaze", 50, NO_BODY, RETURNS_ALWAYS, true, "", 0, NEVER_WOUNDED},
     {"monster_flyer_normal", 50, NO_BODY},
     {"monster_gladiator", 400, -175},
     {"monster_gunner", 175, -70},
     {"monster_hover", 240, NO_BODY},
-    {"monster_infantry", 100, -40, RETURNS_IF_GIBBED},
+    {"monster_infantry", 100, -40, RETURNS_IF_GIBBED, true, "", 0, WOUNDED_BELOW_WHOLE_HALF},
     {"monster_korthal", 1250, -250},
     {"monster_medic", 300, -130},
-    {"monster_mutant", 600, -1, RETURNS_ALWAYS, true, "", 400},
-    {"monster_mutant_demon", 600, -1},
+    {"monster_mutant", 600, -1, RETURNS_ALWAYS, true, "", 400, NEVER_WOUNDED},
+    {"monster_mutant_demon", 600, -1, RETURNS_ALWAYS, true, "", 0, NEVER_WOUNDED},
     {"monster_mutant_normal", 300, -120},
     {"monster_parasite", 175, -50},
     {"monster_ruza", 3000, NO_BODY, RETURNS_NEVER},
@@ -108,6 +112,18 @@ TEST_P(EveryMonster, ShowsPain)
     hurt(monster, std::min(row.health / 2 + 1, 100)); // Ruza shrugs off most harder blows
     EXPECT_NE(monster->monster.currentmove, before);
     EXPECT_GT(monster->next_pain_time, level.level_time);
+}
+
+// Of 75 points, 37 is below half; halved in whole points, 75 is 37, and 36 is below that.
+TEST_P(EveryMonster, ShowsItsWoundsBelowHalfItsHealth)
+{
+    ASSERT_NO_FATAL_FAILURE(enter(1, true));
+    monster->health = monster->max_health = 75;
+    const int unhurt = monster->s.skinnum;
+    hurt(monster, 38);
+    EXPECT_EQ(monster->s.skinnum, row.wounding == WOUNDED_BELOW_HALF ? unhurt | 1 : unhurt);
+    hurt(monster, 1);
+    EXPECT_EQ(monster->s.skinnum, row.wounding == NEVER_WOUNDED ? unhurt : unhurt | 1);
 }
 
 TEST_P(EveryMonster, DiesOnceAndBurstsAtItsLimit)

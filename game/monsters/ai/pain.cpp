@@ -14,7 +14,8 @@ constexpr float KNOCKED_UP_SPEED = 100; // units a second
 
 bool show_wounds(GameEntity* self)
 {
-    if (self->health >= self->max_health / 2)
+    // A real half: of 75 points, 37 is below it. Doubled in 64 bits, since a map may set any health.
+    if (2 * std::int64_t{self->health} >= self->max_health)
         return false;
     self->s.skinnum |= SKIN_WOUNDED;
     return true;

@@ -7,7 +7,7 @@
 // The bit of the skin number that shows wounds. The rest of it tells a family's kinds apart.
 constexpr int SKIN_WOUNDED = 1;
 
-// Takes the wounded skin below half its health; true when it is that low.
+// Takes the wounded skin below half its greatest health (a real half); true when it is that low.
 bool show_wounds(GameEntity* self);
 
 // Pain is shown at most every 3 s. The first only asks, the second also starts that pause.
