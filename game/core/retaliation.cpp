@@ -38,7 +38,8 @@ void turn_on(GameEntity* monster, GameEntity* enemy)
 
 void M_ReactToDamage(GameEntity* target, GameEntity* attacker)
 {
-    if (!attacker->inuse || !is_creature(attacker) || attacker == target || attacker == target->enemy)
+    if (!attacker->inuse || !is_creature(attacker) || attacker == target || attacker == target->enemy ||
+        takes_no_enemy(target))
         return;
     if (is_friendly(target) && (attacker->client || is_friendly(attacker)))
         return;

@@ -90,6 +90,16 @@ TEST_F(Actors, SometimesCurseAPlayerWhoHurtsThem)
     EXPECT_NEAR(curses, 160, 45);
 }
 
+// A soldier's stray shot turns an actor against him, as it would any monster that walks.
+TEST_F(Actors, TurnOnAMonsterThatHitsThem)
+{
+    cast("", R"({ classname monster_soldier_light targetname soldier origin "0 300 24" })");
+    GameEntity* soldier = named("soldier");
+    soldier->enemy = player;
+    T_Damage(monster, {.attacker = soldier, .point = monster->s.origin, .damage = 1});
+    EXPECT_EQ(monster->enemy, soldier);
+}
+
 TEST_F(Actors, NeedANameAndAPath)
 {
     start(R"({ classname misc_actor target path } { classname misc_actor targetname lost })");
@@ -127,6 +137,45 @@ TEST_F(Prisoners, ThatStayDownFlinchAndDieOnTheFloor)
     run_seconds(1.5F);
     slay();
     EXPECT_TRUE(plays(245, 251));
+}
+
+// A soldier's stray shot at Ada gives them no enemy, neither him nor her, and nor does her use of their name;
+// one on a wall stays where it hangs.
+TEST_F(Prisoners, TakeNoEnemyAndOnAWallStayPut)
+{
+    enum Cause { SHOT_BY_A_SOLDIER, USED_BY_THE_PLAYER };
+    const struct {
+        const char* keys;
+        int height;
+        Cause cause;
+    } cases[] = {
+        {"spawnflags 8", 200, SHOT_BY_A_SOLDIER}, // it flies, the soldier walks: it would take his enemy
+        {"spawnflags 32", 32, SHOT_BY_A_SOLDIER}, // both walk: it would take the soldier
+        {"spawnflags 8", 200, USED_BY_THE_PLAYER},
+        {"spawnflags 2", 32, USED_BY_THE_PLAYER}, // it appears
+    };
+    for (const auto& [keys, height, cause] : cases) {
+        SCOPED_TRACE(keys + std::string(cause == SHOT_BY_A_SOLDIER ? " shot" : " used"));
+        stage("misc_insane", {.height = height,
+                              .keys = keys,
+                              .entities = R"({ classname monster_soldier_light targetname soldier
+                                               origin "0 300 24" })"});
+        const Vec3 post = monster->s.origin;
+        if (cause == SHOT_BY_A_SOLDIER) {
+            GameEntity* soldier = named("soldier");
+            soldier->enemy = player;
+            T_Damage(monster, {.attacker = soldier, .point = monster->s.origin, .damage = 1});
+        } else {
+            monster->use(monster, player, player);
+        }
+        EXPECT_EQ(monster->enemy, nullptr);
+        run_seconds(2);
+        EXPECT_EQ(monster->enemy, nullptr);
+        EXPECT_EQ(monster->solid, SOLIDITY_BOX);
+        if (height == 200) {
+            EXPECT_EQ(monster->s.origin, post);
+        }
+    }
 }
 
 TEST_F(Prisoners, OnAWallStruggleAndDieWhereTheyHang)

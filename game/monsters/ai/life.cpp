@@ -163,7 +163,7 @@ void monster_triggered_spawn(GameEntity* self)
 void monster_triggered_spawn_use(GameEntity* self, GameEntity*, GameEntity* activator)
 {
     set_think(self, saved<monster_triggered_spawn>);
-    if (is_player(activator))
+    if (is_player(activator) && !takes_no_enemy(self))
         self->enemy = activator;
     self->use = saved<monster_use>;
 }
@@ -260,7 +260,8 @@ void stand_for_good(GameEntity* self)
 
 void monster_use(GameEntity* self, GameEntity*, GameEntity* activator)
 {
-    if (has_enemy(self) || self->health <= 0 || !exists(activator) || (activator->flags & ENTFLAG_NOTARGET))
+    if (has_enemy(self) || self->health <= 0 || takes_no_enemy(self) || !exists(activator) ||
+        (activator->flags & ENTFLAG_NOTARGET))
         return;
     if (!is_player(activator) && !has_ai_flag(activator, AIFLAG_FRIENDLY))
         return;

@@ -22,6 +22,13 @@ inline bool holds_ground(const GameEntity* self)
     return has_ai_flag(self, AIFLAG_HOLD_GROUND);
 }
 
+// A friendly monster without an attack of any kind, such as a prisoner, never takes an enemy: it could only
+// follow him about, and off its wall when it hangs on one.
+inline bool takes_no_enemy(const GameEntity* self)
+{
+    return has_ai_flag(self, AIFLAG_FRIENDLY) && !self->monster.attack && !self->monster.melee;
+}
+
 // Between the origins.
 float realrange(const GameEntity* self, const GameEntity* other);
 RangeBand range(const GameEntity* self, const GameEntity* other);
