@@ -1,6 +1,8 @@
 #include "tests/windows/driver.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr ULONGLONG PATIENCE_MS = 60'000;
+constexpr BYTE BREAKPOINT_INSTRUCTION = 0xCC;
 constexpr CLSID PNG_ENCODER{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
 void await(const std::string& what, const std::function<bool()>& condition)
@@ -200,6 +203,12 @@ void click(HWND control)
     mouse_input(control, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
+void drag(HWND from, HWND to)
+{
+    mouse_input(from, {MOUSEEVENTF_LEFTDOWN});
+    mouse_input(to, {0, MOUSEEVENTF_LEFTUP});
+}
+
 void toggle(HWND window, const std::string& text)
 {
     HWND box = control(window, text);
@@ -261,4 +270,114 @@ void save_screenshot(HWND window, const std::string& name)
                   .Save(file.c_str(), &PNG_ENCODER, nullptr),
               Gdiplus::Ok);
     Gdiplus::GdiplusShutdown(token);
+}
+
+BeepListener::BeepListener(const Program& program) : process_id(program.id())
+{
+    std::promise<std::string> attached;
+    std::future<std::string> failure = attached.get_future();
+    listener = std::thread(&BeepListener::listen, this, std::move(attached));
+    const bool answered =
+        failure.wait_for(std::chrono::milliseconds(PATIENCE_MS)) == std::future_status::ready;
+    const std::string reason = answered ? failure.get() : "the program did not stop for the debugger";
+    if (!reason.empty()) {
+        ending = true;
+        listener.join();
+        throw std::runtime_error("Cannot listen for beeps: " + reason);
+    }
+}
+
+BeepListener::~BeepListener()
+{
+    ending = true;
+    listener.join();
+}
+
+std::vector<BeepListener::Note> BeepListener::notes() const
+{
+    const std::lock_guard lock(guard);
+    return heard;
+}
+
+// A debugger must wait for its events on the thread that attached it.
+void BeepListener::listen(std::promise<std::string> attached)
+{
+    // System libraries lie at the same address in every process; the first bytes of the service confirm it.
+    auto* const beep = reinterpret_cast<BYTE*>(GetProcAddress(GetModuleHandle("kernel32.dll"), "Beep"));
+    std::array<BYTE, 16> prologue{};
+    if (!DebugActiveProcess(process_id)) {
+        attached.set_value("no debugger can attach");
+        return;
+    }
+    DebugSetProcessKillOnExit(FALSE);
+
+    HANDLE process = nullptr;
+    bool placed = false;
+    while (!ending) {
+        DEBUG_EVENT event;
+        if (!WaitForDebugEvent(&event, 20))
+            continue;
+        DWORD answer = DBG_CONTINUE;
+        switch (event.dwDebugEventCode) {
+        case CREATE_PROCESS_DEBUG_EVENT:
+            process = event.u.CreateProcessInfo.hProcess;
+            CloseHandle(event.u.CreateProcessInfo.hFile);
+            break;
+        case LOAD_DLL_DEBUG_EVENT:
+            CloseHandle(event.u.LoadDll.hFile);
+            break;
+        case EXCEPTION_DEBUG_EVENT: {
+            const EXCEPTION_RECORD& exception = event.u.Exception.ExceptionRecord;
+            if (exception.ExceptionCode != EXCEPTION_BREAKPOINT) {
+                answer = DBG_EXCEPTION_NOT_HANDLED;
+            } else if (!placed) { // the break into the program that attaching brings
+                placed = ReadProcessMemory(process, beep, prologue.data(), prologue.size(), nullptr) &&
+                         std::equal(prologue.begin(), prologue.end(), beep) &&
+                         WriteProcessMemory(process, beep, &BREAKPOINT_INSTRUCTION, 1, nullptr) &&
+                         FlushInstructionCache(process, beep, 1);
+                attached.set_value(placed ? "" : "the beep service is not where it is here");
+                if (!placed)
+                    ending = true;
+            } else if (exception.ExceptionAddress == beep) {
+                answer_beep(process, event.dwThreadId);
+            }
+            break;
+        }
+        case EXIT_PROCESS_DEBUG_EVENT:
+            if (!placed)
+                attached.set_value("the program ended");
+            placed = false;
+            ending = true;
+            break;
+        }
+        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, answer);
+    }
+    if (placed) {
+        WriteProcessMemory(process, beep, prologue.data(), 1, nullptr);
+        FlushInstructionCache(process, beep, 1);
+    }
+    DebugActiveProcessStop(process_id);
+}
+
+// Beep(frequency, duration) takes its arguments in RCX and RDX; it is left as from its first instruction,
+// with TRUE.
+void BeepListener::answer_beep(HANDLE process, DWORD thread_id)
+{
+    HANDLE thread = OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, thread_id);
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER;
+    DWORD64 return_address = 0;
+    if (GetThreadContext(thread, &context) &&
+        ReadProcessMemory(process, reinterpret_cast<void*>(context.Rsp), &return_address,
+                          sizeof return_address, nullptr)) {
+        {
+            const std::lock_guard lock(guard);
+            heard.emplace_back(static_cast<int>(context.Rcx), static_cast<int>(context.Rdx));
+        }
+        context.Rip = return_address;
+        context.Rsp += sizeof return_address;
+        context.Rax = TRUE;
+        SetThreadContext(thread, &context);
+    }
+    CloseHandle(thread);
 }

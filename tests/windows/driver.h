@@ -5,7 +5,12 @@
 
 #include "tests/support/scratch_folder.h"
 
+#include <atomic>
 #include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -38,6 +43,7 @@ public:
     DWORD exit_code() const;
     // The program and those it started, as far as they still run.
     DWORD processes() const;
+    DWORD id() const { return process.dwProcessId; }
 
 private:
     HANDLE job;
@@ -54,6 +60,8 @@ HWND control_of_class(HWND window, const std::string& window_class, int skipped 
 
 void point_at(HWND control);
 void click(HWND control);
+// Presses the left button over one control, moves to another and lets go there.
+void drag(HWND from, HWND to);
 // Clicks a check box or an option button, and waits until that has changed it.
 void toggle(HWND window, const std::string& text);
 void press(BYTE key, BYTE modifier = 0);
@@ -65,3 +73,28 @@ void acknowledge(HWND message_box, const testing::Matcher<std::string>& text);
 bool shows_colour(HWND window, COLORREF colour);
 // Into screenshots/ in the build directory; docs/screenshots/ holds copies.
 void save_screenshot(HWND window, const std::string& name);
+
+// Takes the place of the system beep in a running program, as a debugger can: a breakpoint at the beep
+// service notes each call and returns from it at once, without a sound. The program carries on as before
+// once this is gone, and must outlive it.
+class BeepListener {
+public:
+    using Note = std::pair<int, int>; // hertz, milliseconds
+
+    explicit BeepListener(const Program& program);
+    BeepListener(const BeepListener&) = delete;
+    ~BeepListener();
+
+    // In the order in which they were asked for.
+    std::vector<Note> notes() const;
+
+private:
+    void listen(std::promise<std::string> attached);
+    void answer_beep(HANDLE process, DWORD thread_id);
+
+    const DWORD process_id;
+    mutable std::mutex guard;
+    std::vector<Note> heard;
+    std::atomic<bool> ending = false;
+    std::thread listener;
+};
