@@ -28,6 +28,16 @@ LRESULT CALLBACK memo_procedure(HWND memo, UINT message, WPARAM wparam, LPARAM l
     return message == WM_GETDLGCODE ? answer & ~DLGC_WANTALLKEYS : answer;
 }
 
+LRESULT CALLBACK picture_procedure(HWND picture, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                   DWORD_PTR)
+{
+    if (message != WM_LBUTTONDOWN && message != WM_LBUTTONUP)
+        return DefSubclassProc(picture, message, wparam, lparam);
+    if (completes_click(picture, message, lparam))
+        notify_click(picture);
+    return 0;
+}
+
 } // namespace
 
 void Form::create(const char* resource)
@@ -98,8 +108,32 @@ HWND add_memo(HWND parent, const char* text, Bounds bounds, int id)
 
 HWND add_picture(HWND parent, const char* bitmap, int x, int y, int id)
 {
-    // The control loads the resource that its text names, and takes its size.
-    return add_control(parent, WC_STATIC, bitmap, SS_BITMAP | SS_NOTIFY, {x, y, 0, 0}, id);
+    // The control loads the resource that its text names, and takes its size. Without SS_NOTIFY the mouse
+    // would pass through it.
+    HWND picture = add_control(parent, WC_STATIC, bitmap, SS_BITMAP | SS_NOTIFY, {x, y, 0, 0}, id);
+    SetWindowSubclass(picture, picture_procedure, 0, 0);
+    return picture;
+}
+
+bool completes_click(HWND control, UINT message, LPARAM lparam)
+{
+    if (message == WM_LBUTTONDOWN) {
+        SetCapture(control);
+        return false;
+    }
+    // Not after a press elsewhere, nor once another window has taken the mouse.
+    if (message != WM_LBUTTONUP || GetCapture() != control)
+        return false;
+    ReleaseCapture();
+    RECT area;
+    GetClientRect(control, &area);
+    return PtInRect(&area, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+}
+
+void notify_click(HWND control)
+{
+    SendMessage(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), STN_CLICKED),
+                reinterpret_cast<LPARAM>(control));
 }
 
 HWND add_page(HWND notebook, const char* title)

@@ -43,7 +43,17 @@ HWND add_label(HWND parent, const char* text, Bounds bounds, DWORD style = SS_LE
 HWND add_button(HWND parent, const char* caption, const char* glyph, Bounds bounds, int id);
 HWND add_edit(HWND parent, DWORD style, Bounds bounds, int id);
 HWND add_memo(HWND parent, const char* text, Bounds bounds, int id);
+// The picture tells its parent of a click as a static control does (STN_CLICKED), but as a push button
+// does, once the button has gone down and come up over it.
 HWND add_picture(HWND parent, const char* bitmap, int x, int y, int id);
+
+// A static control that notifies tells of a click as soon as the button goes down. For one that must wait
+// for the whole click, this is given the control's left-button presses and releases, which must then not
+// reach the control itself: a press takes hold of the mouse, and the release lets go of it. True when the
+// release comes over the control that the button went down on.
+bool completes_click(HWND control, UINT message, LPARAM lparam);
+// The notice of a click that a static control sends to its parent.
+void notify_click(HWND control);
 
 // Adds a tab to the notebook, and returns its hidden page, which passes its commands on to the form.
 HWND add_page(HWND notebook, const char* title);

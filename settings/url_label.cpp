@@ -38,8 +38,12 @@ LRESULT CALLBACK TURLLabel::procedure(HWND window, UINT message, WPARAM wparam, 
             link.mouse_leave();
         break;
     case WM_LBUTTONDOWN:
-        link.click(); // the label's ordinary click notice follows below
-        break;
+    case WM_LBUTTONUP:
+        if (completes_click(window, message, lparam)) {
+            link.click();
+            notify_click(window); // the label's ordinary click
+        }
+        return 0;
     case WM_NCDESTROY:
         RemoveWindowSubclass(window, procedure, 0);
         link.label = nullptr;

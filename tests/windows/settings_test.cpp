@@ -92,6 +92,28 @@ TEST_F(Settings, SavesTheBotValueAndNotWhatWasTyped)
     EXPECT_SOON(folder.read("botdetect.cfg"), "set botdetect 10\r\n");
 }
 
+TEST_F(Settings, ThePictureOnTheBotPagePlaysItsTuneWhenClickedOnly)
+{
+    const BeepListener speaker(*program);
+    press(VK_RIGHT); // the tabs have the focus
+    HWND picture = control(form, "Robot");
+    HWND banner = control(form, "Banner");
+    drag(picture, banner);
+    drag(banner, picture);
+    // The make button's effect shows that the program has handled what came before.
+    click(control(form, "Make 'botdetect'"));
+    control(form, "set botdetect 15");
+    EXPECT_THAT(speaker.notes(), testing::IsEmpty());
+
+    click(picture);
+    const std::vector<BeepListener::Note> daze{
+        {329, 100}, {311, 100}, {293, 100}, {311, 100}, //
+        {329, 100}, {311, 100}, {293, 100}, {311, 100}, //
+        {329, 100}, {311, 100}, {293, 100}, {311, 100}, //
+    };
+    EXPECT_SOON(speaker.notes(), daze);
+}
+
 TEST_F(Settings, ALockedScriptIsReportedStaysWholeAndCanBeSavedLater)
 {
     folder.write("allow.cfg", "earlier");
@@ -172,12 +194,29 @@ TEST_F(Settings, TheAboutBoxLinksToTheWebsite)
 
     point_at(link);
     EXPECT_SOON(shows_colour(link, RGB(0, 0, 255)), true);
-    point_at(control(about, "Version  1.33"));
+    HWND version = control(about, "Version  1.33");
+    point_at(version);
     EXPECT_SOON(shows_colour(link, RGB(0, 0, 128)), true);
 
-    click(link);
+    // Only a press and a release both over the link open it. The browser stays until the test ends, and
+    // closing the box shows that the program has handled what came before.
+    folder.write("running", "");
+    point_at(link);
+    EXPECT_SOON(shows_colour(link, RGB(0, 0, 255)), true);
+    drag(link, version);
+    EXPECT_SOON(shows_colour(link, RGB(0, 0, 128)), true);
+    drag(version, link);
+    click(control(about, "OK"));
+    EXPECT_SOON(IsWindowEnabled(form), TRUE);
+    EXPECT_EQ(program->processes(), 1u);
+    EXPECT_FALSE(folder.has("browser.exe.log"));
+
+    click(control(form, "&About"));
+    about = program->window("About");
+    click(control(about, "https://corvane.example.org/"));
     EXPECT_SOON(folder.read("browser.exe.log").starts_with(browser + " https://corvane.example.org/\n"),
                 true);
+    EXPECT_EQ(program->processes(), 2u);
     click(control(about, "OK"));
     EXPECT_SOON(IsWindowEnabled(form), TRUE);
 }
