@@ -137,27 +137,30 @@ GameEntity* SelectDeathmatchSpawnPoint()
 
 GameEntity* SelectRandomDeathmatchSpawnPoint()
 {
-    return random_spot_away_from_players(DEATHMATCH_SPOT);
+    return random_spot_away_from_players(DEATHMATCH_SPOT, Shunned::AS_MET);
 }
 
-GameEntity* random_spot_away_from_players(std::string_view classname)
+GameEntity* random_spot_away_from_players(std::string_view classname, Shunned shunned)
 {
     struct Avoided {
         const GameEntity* spot = nullptr;
         float range = FARTHEST_AVOIDED;
     };
     Avoided nearest;
-    Avoided second; // a spot that loses first place does not move down to here
+    Avoided second;
 
     const auto spots = entities_of_class(classname);
     int count = 0;
     for (const GameEntity* spot : spots) {
         ++count;
         const float range = PlayersRangeFromSpot(spot);
-        if (range < nearest.range)
+        if (range < nearest.range) {
+            if (shunned == Shunned::NEAREST_TWO)
+                second = nearest;
             nearest = {spot, range};
-        else if (range < second.range)
+        } else if (range < second.range) {
             second = {spot, range};
+        }
     }
 
     const bool can_avoid = count > 2;

@@ -17,7 +17,12 @@ void SP_info_player_intermission(GameEntity* self);
 // Each gives null on a map without such spots.
 GameEntity* SelectDeathmatchSpawnPoint();
 GameEntity* SelectRandomDeathmatchSpawnPoint();
-GameEntity* random_spot_away_from_players(std::string_view classname);
+
+// Which two spots near the living a random choice leaves out, when there are more than two. AS_MET ranks
+// the spots as they come in their order, and a spot that loses first place does not move down to second;
+// NEAREST_TWO leaves out the two that really are nearest.
+enum class Shunned { AS_MET, NEAREST_TWO };
+GameEntity* random_spot_away_from_players(std::string_view classname, Shunned shunned);
 
 struct SpawnPoint {
     Vec3 origin;

@@ -5,6 +5,8 @@
 #include "game/player/ctf/teams.h"
 #include "tests/player/match.h"
 
+#include <set>
+
 namespace {
 
 // The red flag goes to x = 1500 and the blue one to x = -1500, each with one team spot. The wall hides the
@@ -335,6 +337,29 @@ TEST_F(Ctf, SpotsAreSharedOutAndAlwaysLeaveOneToStartOn)
     set("ctf_autoflagspawn", "0");
     start(spots_at({0, 900}) + "{ classname item_flag_team2 origin \"100 0 24\" }");
     EXPECT_EQ(find("info_player_team2")->s.renderfx & RENDER_SHELL_WHITE, RENDER_SHELL_BLUE);
+}
+
+// Bob stands 200, 100, 400 and 300 units from the red spots in their order, and Ada far from all of them.
+// The nearest two are then the second spot and the first, although the first loses its place to the second.
+TEST_F(Ctf, AJoiningPlayerAvoidsTheTwoTeamSpotsNearestToTheLiving)
+{
+    start(R"({ classname item_flag_team1 origin "1500 1500 24" }
+             { classname item_flag_team2 origin "-1500 1500 24" }
+             { classname info_player_team1 origin "200 0 24" }
+             { classname info_player_team1 origin "100 0 24" }
+             { classname info_player_team1 origin "400 0 24" }
+             { classname info_player_team1 origin "300 0 24" }
+             { classname info_player_team2 origin "-1500 -1500 24" })");
+    GameEntity* ada = enlist("Ada", "red", {1500, -1500, 24});
+    enlist("Bob", "blue", {0, 0, 24});
+
+    std::set<float> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        ada->client->resp.teamspawned = 0;
+        drawn.insert(SelectCTFSpawnPoint(ada)->s.origin.x);
+    }
+    EXPECT_EQ(drawn, (std::set<float>{300, 400}));
+    EXPECT_EQ(ada->client->resp.teamspawned, 1);
 }
 
 TEST_F(Ctf, TheScoreboardListsSixteenOfATeamAndThenTheSpectators)

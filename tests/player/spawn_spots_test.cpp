@@ -35,6 +35,20 @@ TEST_F(SpawnSpots, DeathmatchAvoidsTheSpotsNearestToTheLiving)
     EXPECT_EQ(spots_drawn(), (std::set<float>{400}));
 }
 
+// The spot at 200 is nearest until the one at 100 comes, and is not kept as the second nearest: the spot at
+// 300 is, as the nearest of those that follow.
+TEST_F(SpawnSpots, DeathmatchForgetsASpotThatLosesFirstPlace)
+{
+    start_deathmatch(R"(
+        { classname info_player_deathmatch origin "200 0 24" }
+        { classname info_player_deathmatch origin "100 0 24" }
+        { classname info_player_deathmatch origin "400 0 24" }
+        { classname info_player_deathmatch origin "300 0 24" }
+    )");
+    join_at("Ada", {0, 0, 24});
+    EXPECT_EQ(spots_drawn(), (std::set<float>{200, 400}));
+}
+
 TEST_F(SpawnSpots, WhoeverStandsOnTheSpotIsKilled)
 {
     start_deathmatch(R"({ classname info_player_deathmatch origin "0 0 24" })");

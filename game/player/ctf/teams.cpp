@@ -40,7 +40,8 @@ GameEntity* usual_spot(GameEntity* player)
         return SelectDeathmatchSpawnPoint();
 
     const Side* side = side_of(player);
-    GameEntity* spot = side ? random_spot_away_from_players(side->spot_classname) : nullptr;
+    GameEntity* spot =
+        side ? random_spot_away_from_players(side->spot_classname, Shunned::NEAREST_TWO) : nullptr;
     return spot ? spot : SelectRandomDeathmatchSpawnPoint();
 }
 
@@ -48,7 +49,7 @@ GameEntity* usual_spot(GameEntity* player)
 GameEntity* spare_spot(const Side* side)
 {
     for (const Side* owner : {side, enemy_of(side)}) {
-        if (GameEntity* spot = random_spot_away_from_players(owner->spot_classname))
+        if (GameEntity* spot = random_spot_away_from_players(owner->spot_classname, Shunned::NEAREST_TWO))
             return spot;
     }
     return entities_of_class(START_SPOT).first() ? nullptr : base_flag(side);
