@@ -12,6 +12,7 @@
 #include "game/player/animation.h"
 #include "game/player/commands.h"
 #include "game/player/connection.h"
+#include "game/player/ctf/join_menu.h"
 #include "game/player/ctf/teams.h"
 #include "game/player/movement.h"
 
@@ -52,6 +53,7 @@ void InitGame()
     const int clients = std::clamp(maxclients.whole(), 1, MAX_CLIENTS);
     allocate_records(clients, std::clamp(maxentities.whole(), reserved_slots(clients), MAX_ENTITY_SLOTS));
     CTFInit();
+    CTFInitJoinMenu();
 }
 
 extern "C" [[gnu::visibility("default")]] void SetExeName(const char*)

@@ -362,6 +362,27 @@ TEST_F(Ctf, AJoiningPlayerAvoidsTheTwoTeamSpotsNearestToTheLiving)
     EXPECT_EQ(ada->client->resp.teamspawned, 1);
 }
 
+TEST_F(Ctf, OnceClassesWereOnTheTeamMenuOffersThemUntilTheGameEnds)
+{
+    add_map("next", ARENA);
+    start(ARENA);
+    const auto offers_classes = [&](const std::string& newcomer) {
+        const std::string menu = last_layout(join(newcomer));
+        return contains(menu, "yv 96 xv 64 string \"Select Class\" yv 112") &&
+               contains(menu, "yv 120 xv 64 string \"Bind Class Keys\" yv 128");
+    };
+    EXPECT_FALSE(offers_classes("Ada"));
+    set("enableclass", "1");
+    execute("gamemap next");
+    EXPECT_TRUE(offers_classes("Bob"));
+    set("enableclass", "0");
+    execute("gamemap test");
+    EXPECT_TRUE(offers_classes("Cy"));
+
+    start(ARENA);
+    EXPECT_FALSE(offers_classes("Dee"));
+}
+
 TEST_F(Ctf, TheScoreboardListsSixteenOfATeamAndThenTheSpectators)
 {
     start(ARENA);

@@ -19,6 +19,9 @@ constexpr int FIRST_HINT_ROW = 14;
 constexpr int FIRST_CREDIT_ROW = 3;
 constexpr int MAIN_MENU_ROW = 17;
 
+// The class rows, once offered, stay in the menu until the game ends, though classes are turned off.
+bool class_rows_offered = false;
+
 void join_team_of_row(GameEntity* player, const MenuEntry& row)
 {
     CTFJoinTeam(player, static_cast<Team>(row.arg));
@@ -46,7 +49,8 @@ Menu CTFUpdateJoinMenu(const GameEntity* player)
         menu.set(side->join_row, {.text = side->join_text, .arg = side->team, .select = join_team_of_row});
         menu.set(side->join_row + 1, {va("  (%d players)", count_members(side))});
     }
-    if (enableclass) {
+    class_rows_offered = class_rows_offered || enableclass;
+    if (class_rows_offered) {
         menu.set(SELECT_CLASS_ROW, {.text = "Select Class", .select = EnterClassMenu});
         menu.set(BIND_KEYS_ROW, {.text = "Bind Class Keys", .select = BindClassKeys});
     }
@@ -61,6 +65,11 @@ const Side& suggested_side()
 }
 
 } // namespace
+
+void CTFInitJoinMenu()
+{
+    class_rows_offered = false;
+}
 
 bool CTFStartClient(GameEntity* player)
 {

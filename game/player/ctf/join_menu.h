@@ -3,6 +3,9 @@
 
 #include "game/records/menu.h"
 
+// At the start of a game: the menu offers no classes until they are turned on.
+void CTFInitJoinMenu();
+
 // True when the player has no team yet and is parked with the menu.
 bool CTFStartClient(GameEntity* player);
 void CTFOpenJoinMenu(GameEntity* player);
