@@ -3,6 +3,8 @@
 #include "game/items/table.h"
 #include "tests/support/scene.h"
 
+#include <tuple>
+
 namespace {
 
 const std::string TWO_CLASSES = "{\nname Plain\n}\n"
@@ -136,6 +138,29 @@ TEST_F(ClassMenus, ShowEightClassesAPage)
     choose(ada, {"Unnamed", "Select Class", "Last..."});
     EXPECT_EQ(ada->client->resp.classindex, 8);
     EXPECT_TRUE(contains(last_layout(ada), "\rc0"));
+}
+
+// Five classes shrink to three on the next map. A cursor above the last index, 3, starts again at the first
+// class; one at 3 stays, on an empty row, so the menu's cursor goes to the first class row.
+TEST_F(ClassMenus, ACursorPastTheClassesOfASmallerFileGoesBackToTheFirst)
+{
+    for (const auto& [chosen, cursor, row] :
+         {std::tuple{"c4", 0, "c0"}, {"c3", 3, "c0"}, {"c2", 2, "c2"}, {"c1", 1, "c1"}}) {
+        SCOPED_TRACE(chosen);
+        set("cheats", "1");
+        start_with(numbered_classes(5));
+        choose(join("Ada"), {"Select Class", chosen, "Join Game"});
+        write_file("default.class", numbered_classes(3));
+        execute("gamemap next");
+        run_frames(2);
+        GameEntity* ada = entity(1);
+        command(ada, "noclip");
+        command(ada, "inven");
+        choose(ada, {"Select Class"});
+        EXPECT_EQ(ada->client->resp.classcursor, cursor);
+        EXPECT_TRUE(contains(last_layout(ada), std::string("\"\r") + row + "\""));
+        EXPECT_FALSE(contains(last_layout(ada), "c3"));
+    }
 }
 
 TEST_F(ClassMenus, OnePlayersPagingLeavesAnothersMenuAlone)

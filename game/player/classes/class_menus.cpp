@@ -183,7 +183,12 @@ void open_class_list(GameEntity* player, const ClassList& list)
 {
     const std::span<const PlayerClassDef> classes = player_classes();
     const int class_count = static_cast<int>(classes.size());
-    const int cursor = ParseClass(player->client->resp.classcursor);
+    // A cursor above the number of classes, left by a class file that has shrunk since, goes back to the
+    // first class, and so does a negative one from a damaged save. A cursor at that number stays, on an
+    // empty row, and the menu's cursor then goes to the first row that it can rest on.
+    std::int32_t& cursor = player->client->resp.classcursor;
+    if (cursor < 0 || cursor > class_count)
+        cursor = 0;
     const int page = cursor / CLASSES_PER_PAGE * CLASSES_PER_PAGE;
     const int next_page = page + CLASSES_PER_PAGE;
 
