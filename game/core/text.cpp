@@ -72,6 +72,12 @@ void copy_text(std::span<char> buffer, std::string_view text)
     std::ranges::fill(buffer.subspan(length), '\0');
 }
 
+void blank_line_breaks(std::span<char> text)
+{
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
+}
+
 void Com_sprintf(std::span<char> buffer, const char* format, ...)
 {
     std::va_list arguments;

@@ -47,6 +47,10 @@ int Q_strcasecmp(std::string_view a, std::string_view b);
 // Cuts the text to fit, terminates it and zeroes the rest of the buffer. The two may overlap.
 void copy_text(std::span<char> buffer, std::string_view text);
 
+// So that a text from a player stays on one line wherever it is shown: each line feed and carriage return
+// becomes a blank.
+void blank_line_breaks(std::span<char> text);
+
 // Cuts the text to fit, and then says so on the console.
 void Com_sprintf(std::span<char> buffer, const char* format, ...) PRINTF_FORMAT(2);
 

@@ -59,8 +59,11 @@ void Cmd_Say_f(GameEntity* player, ChatKind kind)
     const bool team_only = kind == CHAT_TO_TEAM && teams_by_looks();
     TextBuilder<MAX_CHAT_LENGTH + 1> text;
     text.append(team_only ? "(%s): " : "%s: ", player->client->pers.playername);
-    const std::string_view words = spoken_words(kind).substr(0, MAX_CHAT_LENGTH - text.size());
-    text.append("%.*s\n", static_cast<int>(words.size()), words.data());
+    // A line break would let the words pass for a line of the game's own.
+    char words[MAX_CHAT_LENGTH + 1];
+    copy_text(words, spoken_words(kind).substr(0, MAX_CHAT_LENGTH - text.size()));
+    blank_line_breaks(words);
+    text.append("%s\n", words);
 
     if (dedicated)
         gi.cprintf(nullptr, PRINTLEVEL_CHAT, "%s", text.c_str());

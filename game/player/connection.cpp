@@ -169,6 +169,7 @@ void ClientUserinfoChanged(GameEntity* player, char* userinfo)
     ClientPersistent& pers = client->pers;
     copy_text(pers.userinfo, userinfo);
     copy_text(pers.playername, Info_ValueForKey(userinfo, "name"));
+    blank_line_breaks(pers.playername); // it goes into every message about the player
     pers.wantspectator = asks_to_spectate(userinfo);
     publish_skin(player);
     client->ps.fov = chosen_fov(client);

@@ -358,6 +358,23 @@ TEST_F(Chat, IsUnquotedAndCut)
                     {"say " + std::string(600, 'a') + " b", "Ada: " + std::string(145, 'a') + "\n"}});
 }
 
+// Nobody can pass a line of chat off as a line of the game's own.
+TEST_F(Chat, ALineBreakIsHeardAsABlank)
+{
+    set("flood_msgs", "0");
+    start();
+    GameEntity* ada = join("Ada");
+    const GameEntity* bob = join("Bob");
+    for (const auto& [line, heard] :
+         {std::pair{"say hi\nBob died.", "Ada: hi Bob died.\n"},
+          {"say_team \"a\r\nb\"", "Ada: a  b\n"},
+          {"gg all:\rServer is going down\n", "Ada: gg all: Server is going down\n"}}) {
+        clear_records();
+        command(ada, line);
+        EXPECT_EQ(printed_to(bob), heard) << line;
+    }
+}
+
 TEST_F(Chat, ForTheTeamGoesBySkinOrByModel)
 {
     set("deathmatch", "1");

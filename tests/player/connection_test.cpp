@@ -66,6 +66,20 @@ TEST_F(Connection, UserInfoIsKeptWithinBounds)
     EXPECT_EQ(config_string(1312), "badinfo\\male/grunt");
 }
 
+// A name cannot begin a line of its own on anybody's console, nor in the players' skins.
+TEST_F(Connection, ALineBreakInANameIsABlank)
+{
+    start_deathmatch();
+    GameEntity* ada = join("Ada\nBob was");
+    EXPECT_STREQ(ada->client->pers.playername, "Ada Bob was");
+    EXPECT_EQ(broadcasts(), "Ada Bob was entered the game\n");
+    EXPECT_EQ(config_string(1312), "Ada Bob was\\male/grunt");
+
+    change_userinfo(ada, "\\name\\\r\nEve\r");
+    EXPECT_EQ(config_string(1312), "  Eve \\male/grunt");
+    EXPECT_TRUE(contains(ada->client->pers.userinfo, "\r\nEve\r"));
+}
+
 TEST_F(Connection, ALeftSlotIsInertAndPassesNothingOn)
 {
     start_deathmatch();
