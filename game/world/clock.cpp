@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 
 namespace {
 
@@ -66,9 +67,27 @@ void set_clock_text(GameEntity* self, std::string_view text)
     self->message = block;
 }
 
-const char* hours_text(int hours, int minutes, int seconds)
+// Turns the blank that a number below 10 leaves at each of these places into a zero. From 100 on, the first
+// number pushes a colon onto the place, and the blank that then follows the colon stays.
+void set_clock_digits(GameEntity* self, const char* text, std::initializer_list<std::size_t> places)
 {
-    return va("%2i:%02i:%02i", hours, minutes, seconds);
+    char digits[CLOCK_TEXT_SIZE];
+    copy_text(digits, text);
+    for (const std::size_t place : places) {
+        if (digits[place] == ' ')
+            digits[place] = '0';
+    }
+    set_clock_text(self, digits);
+}
+
+void set_minutes_text(GameEntity* self, int minutes, int seconds)
+{
+    set_clock_digits(self, va("%2i:%2i", minutes, seconds), {3});
+}
+
+void set_hours_text(GameEntity* self, int hours, int minutes, int seconds)
+{
+    set_clock_digits(self, va("%2i:%2i:%2i", hours, minutes, seconds), {3, 6});
 }
 
 void func_clock_format(GameEntity* self)
@@ -77,9 +96,9 @@ void func_clock_format(GameEntity* self)
     if (self->style == CLOCKSTYLE_SECONDS)
         set_clock_text(self, va("%2i", seconds));
     else if (self->style == CLOCKSTYLE_MINUTES)
-        set_clock_text(self, va("%2i:%02i", seconds / MINUTE, seconds % MINUTE));
+        set_minutes_text(self, seconds / MINUTE, seconds % MINUTE);
     else if (self->style == CLOCKSTYLE_HOURS)
-        set_clock_text(self, hours_text(seconds / HOUR, seconds % HOUR / MINUTE, seconds % MINUTE));
+        set_hours_text(self, seconds / HOUR, seconds % HOUR / MINUTE, seconds % MINUTE);
 }
 
 void tick(GameEntity* self)
@@ -91,7 +110,7 @@ void tick(GameEntity* self)
     }
     const std::time_t now = std::time(nullptr);
     if (const std::tm* local = std::localtime(&now))
-        set_clock_text(self, hours_text(local->tm_hour, local->tm_min, local->tm_sec));
+        set_hours_text(self, local->tm_hour, local->tm_min, local->tm_sec);
 }
 
 void reset_clock(GameEntity* self)

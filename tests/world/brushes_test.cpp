@@ -90,7 +90,7 @@ struct Clocks : MapScene {
     void start_clock(const std::string& keys)
     {
         std::string text = BLOCK + "{ classname target_string targetname face team digits }";
-        for (int position = 1; position <= 8; ++position)
+        for (int position = 1; position <= 9; ++position)
             text +=
                 " { classname target_character model *1 team digits count " + std::to_string(position) + " }";
         start_with_witness(text + " { classname func_clock targetname clock target face " + keys + " }");
@@ -107,16 +107,22 @@ struct Clocks : MapScene {
 
 TEST_F(Clocks, ShowTheirCountInTheirStyle)
 {
+    // Each shows its second step. From 100 minutes or hours on, the blank after a colon stays.
     const std::pair<const char*, const char*> cases[] = {
-        {"spawnflags 1", " 1      "},
-        {"spawnflags 2 count 66 style 1", " 1:05   "},
-        {"spawnflags 2 count 3723 style 2", " 1:02:02"},
-        {"spawnflags 1 style 3", "        "},
+        {"spawnflags 1", " 1       "},
+        {"spawnflags 2 count 66 style 1", " 1:05    "},
+        {"spawnflags 2 count 3723 style 2", " 1:02:02 "},
+        {"spawnflags 1 style 3", "         "},
+        {"spawnflags 2 count 6001 style 1", "100: 0   "},
+        {"spawnflags 2 count 6010 style 1", "100: 9   "},
+        {"spawnflags 2 count 600006 style 1", "10000: 5 "},
+        {"spawnflags 2 count 360001 style 2", "100: 0: 0"},
+        {"spawnflags 2 count 360611 style 2", "100:10:10"},
     };
     for (const auto& [keys, text] : cases) {
         start_clock(keys);
         run_seconds(2);
-        EXPECT_EQ(shown(), text);
+        EXPECT_EQ(shown(), text) << keys;
     }
 }
 
@@ -130,7 +136,7 @@ TEST_F(Clocks, FireTheirPathTargetWhenTheyRunOutAndCanBeUsedAgain)
         EXPECT_EQ(witnessed(), round - 1);
         run_seconds(5);
         EXPECT_EQ(witnessed(), round);
-        EXPECT_EQ(shown(), " 0      ");
+        EXPECT_EQ(shown(), " 0       ");
     }
     EXPECT_EQ(count_sounds("misc/talk1.wav"), 0);
 }
@@ -146,7 +152,7 @@ TEST_F(Clocks, HaveRoomForALongerTextAfterALoad)
     named("clock")->health = 1234567;
     named("clock")->wait = 2000000;
     run_seconds(1);
-    EXPECT_EQ(shown(), "1234567 ");
+    EXPECT_EQ(shown(), "1234567  ");
     EXPECT_STREQ(memory + 3, "neighbour");
 }
 
