@@ -8,15 +8,37 @@ namespace {
 
 constexpr int MAX_CHOICES = 8;
 
-// No map needs a chain this long: it can only be a circle.
-constexpr int MAX_CHAIN_DEPTH = 64;
+// The entities whose targets are being used, each from within the use of the one above it. A target that
+// is already among them would run the chain in a circle for ever.
+struct Firer {
+    const GameEntity* ent;
+    const Firer* above;
+};
+const Firer* innermost_firer = nullptr;
 
-// Once a circle is found the whole chain unwinds. Stopping only its deepest link would leave a circle
-// with two branches to be walked 2^64 times.
-struct {
-    int depth = 0;
-    bool unwinding = false;
-} chain;
+// Holds the entity in the chain while its targets are used.
+class FiringTargets {
+public:
+    explicit FiringTargets(const GameEntity* ent) : firer_{ent, innermost_firer}
+    {
+        innermost_firer = &firer_;
+    }
+    ~FiringTargets() { innermost_firer = firer_.above; }
+    FiringTargets(const FiringTargets&) = delete;
+    FiringTargets& operator=(const FiringTargets&) = delete;
+
+private:
+    Firer firer_;
+};
+
+bool is_firing_targets(const GameEntity* ent)
+{
+    for (const Firer* firer = innermost_firer; firer; firer = firer->above) {
+        if (firer->ent == ent)
+            return true;
+    }
+    return false;
+}
 
 void Think_Delay(GameEntity* self)
 {
@@ -66,31 +88,20 @@ bool is_doors_portal(const GameEntity* ent, const GameEntity* target)
            (is_class(ent, "func_door") || is_class(ent, "func_door_rotating"));
 }
 
-void use_as_link(GameEntity* target, GameEntity* ent, GameEntity* activator)
-{
-    if (chain.depth >= MAX_CHAIN_DEPTH) {
-        gi.dprintf("G_UseTargets: target %s runs in a circle\n", target->targetname);
-        chain.unwinding = true;
-        return;
-    }
-    ++chain.depth;
-    target->use(target, ent, activator ? activator : world());
-    if (--chain.depth == 0)
-        chain.unwinding = false;
-}
-
 void use_each_target(GameEntity* ent, GameEntity* activator)
 {
+    const FiringTargets firing(ent);
     for (GameEntity* target : entities_named(ent->target)) {
-        if (chain.unwinding)
-            return;
         if (is_doors_portal(ent, target))
             continue;
 
-        if (target == ent)
+        if (target == ent) {
             gi.dprintf("WARNING: Entity used itself.\n");
-        else if (target->use)
-            use_as_link(target, ent, activator);
+        } else if (is_firing_targets(target)) {
+            gi.dprintf("G_UseTargets: target %s runs in a circle\n", target->targetname);
+        } else if (target->use) {
+            target->use(target, ent, activator ? activator : world());
+        }
 
         if (!ent->inuse) {
             gi.dprintf("entity was removed while using targets\n");
@@ -135,5 +146,5 @@ void G_UseTargets(GameEntity* ent, GameEntity* activator)
 
 void reset_target_chain()
 {
-    chain = {};
+    innermost_firer = nullptr;
 }

@@ -7,7 +7,8 @@
 GameEntity* G_PickTarget(const char* targetname);
 
 // After the entity's delay: shows its message to the activator, frees its killtargets and uses its targets.
-// The activator may be null; a use callback then gets the world.
+// The activator may be null; a use callback then gets the world. A target whose own targets are being used
+// further up the chain is left out, with a console message.
 void G_UseTargets(GameEntity* ent, GameEntity* activator);
 
 // A fatal error can cut a chain of targets short. Each map starts with none under way.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,17 +53,58 @@ TEST_F(Firing, ComesAfterTheDelayWithMessageAndKills)
     EXPECT_EQ(count("DelayedUse"), 0);
 }
 
-TEST_F(Firing, StopsInACircleAndGoesOnWithTheOtherTargets)
+TEST_F(Firing, StopsACircleWhereItClosesAndGoesOnWithTheOtherTargets)
 {
+    start();
+    marker("a", saved<pass_use_on>, "b");
+    marker("b", saved<pass_use_on>, "a");
+    const GameEntity* beside_a = marker("a");
+    const GameEntity* beside_b = marker("b");
+    clear_records();
+
+    // start, a, b, then a again: that use is the one left out. b goes on to the marker beside a, a to the
+    // one beside b, and start to the one beside a once more.
+    G_UseTargets(marker("start", nullptr, "a"), nullptr);
+    EXPECT_EQ(console(), "G_UseTargets: target a runs in a circle\n");
+    EXPECT_EQ(beside_a->count, 2);
+    EXPECT_EQ(beside_b->count, 1);
+    EXPECT_EQ(beside_a->activator, world());
+
+    // Two of each. The bystander is used once for each way to it that passes no entity twice: straight from
+    // start, through one a and one b (4 ways), through both a and both b in turn (4 ways).
     start();
     for (const auto& [name, target] : {std::pair{"a", "b"}, {"a", "b"}, {"b", "a"}, {"b", "a"}})
         marker(name, saved<pass_use_on>, target);
-    GameEntity* bystander = marker("a");
-
+    const GameEntity* bystander = marker("a");
     G_UseTargets(marker("start", nullptr, "a"), nullptr);
     EXPECT_TRUE(contains(console(), "runs in a circle"));
-    EXPECT_EQ(bystander->count, 1);
-    EXPECT_EQ(bystander->activator, world());
+    EXPECT_EQ(bystander->count, 9);
+}
+
+TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
+{
+    // Relay 1 sets off relay 2 and so on to relay 70. Each relay n beyond the first is named together with a
+    // marker, which comes later and so is used after the rest of the chain has run.
+    std::string text;
+    for (int link = 1; link <= 70; ++link)
+        text += "{ classname trigger_relay targetname r" + std::to_string(link) + " target r" +
+                std::to_string(link + 1) + " }\n";
+    for (int link = 2; link <= 71; ++link)
+        text += "{ classname info_notnull targetname r" + std::to_string(link) + " }\n";
+    start(text);
+    GameEntity* ada = join("Ada");
+    const std::vector<GameEntity*> beside = find_all("info_notnull");
+    ASSERT_EQ(beside.size(), 70U);
+    for (GameEntity* ent : beside)
+        ent->use = saved<count_use>;
+
+    clear_records();
+    G_UseTargets(named("r1"), ada);
+    std::vector<std::pair<int, GameEntity*>> uses;
+    for (const GameEntity* ent : beside)
+        uses.emplace_back(ent->count, ent->activator);
+    EXPECT_EQ(uses, (std::vector(70, std::pair{1, ada})));
+    EXPECT_EQ(console(), "");
 }
 
 TEST_F(Firing, TakesKilledMembersOutOfTheirTeam)
