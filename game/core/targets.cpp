@@ -61,7 +61,7 @@ void use_targets_later(const GameEntity* ent, GameEntity* activator)
 
 void show_message(const GameEntity* ent, GameEntity* activator)
 {
-    if (!ent->message || !activator || is_monster(activator))
+    if (!ent->message || !is_real_activator(activator) || is_monster(activator))
         return;
     gi.centerprintf(activator, "%s", ent->message);
     play_sound(activator, CHANNEL_AUTO,
@@ -142,6 +142,11 @@ void G_UseTargets(GameEntity* ent, GameEntity* activator)
     show_message(ent, activator);
     if (remove_killtargets(ent))
         use_each_target(ent, activator);
+}
+
+bool is_real_activator(const GameEntity* activator)
+{
+    return activator && activator != world();
 }
 
 void reset_target_chain()

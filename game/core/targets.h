@@ -11,5 +11,8 @@ GameEntity* G_PickTarget(const char* targetname);
 // further up the chain is left out, with a console message.
 void G_UseTargets(GameEntity* ent, GameEntity* activator);
 
+// The world stands in for a missing activator, and no message is for it.
+bool is_real_activator(const GameEntity* activator);
+
 // A fatal error can cut a chain of targets short. Each map starts with none under way.
 void reset_target_chain();

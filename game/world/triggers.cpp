@@ -153,7 +153,7 @@ void trigger_counter_use(GameEntity* self, GameEntity*, GameEntity* activator)
     if (self->count == 0)
         return;
     self->count = std::max(self->count, 1) - 1;
-    if (!(self->spawnflags & COUNTER_NO_MESSAGES)) {
+    if (!(self->spawnflags & COUNTER_NO_MESSAGES) && is_real_activator(activator)) {
         if (self->count > 0)
             gi.centerprintf(activator, "%i more to go...", self->count);
         else

@@ -107,6 +107,25 @@ TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
     EXPECT_EQ(console(), "");
 }
 
+TEST_F(Firing, ShowsNoMessageAlongAChainWithoutAnActivator)
+{
+    start(R"({ classname trigger_relay targetname first target second }
+             { classname trigger_relay targetname second message "Hello" }
+             { classname trigger_counter targetname second count 3 })");
+    GameEntity* ada = join("Ada");
+    clear_records();
+
+    G_UseTargets(named("first"), nullptr);
+    EXPECT_EQ(count_sounds("misc/talk1.wav"), 0);
+    EXPECT_EQ(records().prints.size(), 0U);
+
+    // The same chain with a player behind it: the relay greets her, then the counter counts.
+    clear_records();
+    G_UseTargets(named("first"), ada);
+    EXPECT_EQ(count_sounds("misc/talk1.wav"), 2);
+    EXPECT_EQ(last_centered(ada), "1 more to go...");
+}
+
 TEST_F(Firing, TakesKilledMembersOutOfTheirTeam)
 {
     start(
