@@ -80,13 +80,16 @@ void train_next(GameEntity* self)
     train_resume(self);
 }
 
-// A leg of no length ends within the call that starts it, so a circle of them would never return.
+// A leg of no length ends within the call that starts it, so a circle of them would never return. After
+// one, the train heads for its next corner at once and sets off in the next frame.
 void carry_on(GameEntity* self)
 {
-    if (VectorLength(self->mover.end_pos - self->mover.start_pos) == 0)
-        set_think(self, saved<train_next>);
-    else
+    if (VectorLength(self->mover.end_pos - self->mover.start_pos) != 0) {
         train_next(self);
+    } else if (aim_at_next_corner(self)) {
+        start_mover_sound(self);
+        set_think(self, saved<train_resume>);
+    }
 }
 
 void train_wait(GameEntity* self)
@@ -104,7 +107,11 @@ void train_wait(GameEntity* self)
     if (wait > 0) {
         set_think(self, saved<train_next>, wait);
     } else if (self->spawnflags & TRAIN_TOGGLE) {
-        aim_at_next_corner(self);
+        // Sets off for the next corner and stops at once, aimed at it. If that corner stands here, it has
+        // been reached, and its path target fired, before the train stops.
+        carry_on(self);
+        if (!self->inuse)
+            return;
         halt(self);
     }
     stop_mover_sound(self);

@@ -57,6 +57,28 @@ TEST_F(Trains, ThatToggleStopWhenUsedAndAtCornersThatWaitForEver)
     EXPECT_TRUE(reaches({400, 100, 0}));
 }
 
+TEST_F(Trains, ThatToggleReachAtOnceTheCornerWhereTheyStopAndFireItsPathTarget)
+{
+    // b waits for ever, and c stands on it, so the train is at c as soon as it is at b.
+    for (const char* wait_at_c : {"0", "-1"}) {
+        start_line("targetname train spawnflags 2", std::string(R"(
+            { classname path_corner targetname b origin "400 0 0" target c wait -1 }
+            { classname path_corner targetname c origin "400 0 0" target d pathtarget witness wait )") +
+                                                        wait_at_c + R"( }
+            { classname path_corner targetname d origin "400 100 0" }
+        )");
+        trigger("train");
+        ASSERT_TRUE(reaches({400, 0, 0}));
+        EXPECT_EQ(witnessed(), 1) << wait_at_c;
+        run_seconds(2);
+        EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
+
+        trigger("train");
+        EXPECT_TRUE(reaches({400, 100, 0}));
+        EXPECT_EQ(witnessed(), 1) << wait_at_c;
+    }
+}
+
 TEST_F(Trains, JumpOntoOneTeleportCornerButNotTwo)
 {
     start_line("", R"(
