@@ -14,16 +14,34 @@ struct Firer {
     const GameEntity* ent;
     const Firer* above;
 };
-const Firer* innermost_firer = nullptr;
+
+// No map needs a chain this deep; a deeper one would only run the stack out.
+constexpr int MAX_CHAIN_DEPTH = 1024;
+// Entities that all target one another hold no circle that is used twice, but the ways through them grow as
+// the factorial of their number: one firing makes at most this many uses, some milliseconds of work.
+constexpr int MAX_CHAIN_USES = 16384;
+
+struct {
+    const Firer* innermost = nullptr;
+    int depth = 0;
+    int uses = 0;     // since the outermost firing began
+    bool cut = false; // and said so
+} chain;
 
 // Holds the entity in the chain while its targets are used.
 class FiringTargets {
 public:
-    explicit FiringTargets(const GameEntity* ent) : firer_{ent, innermost_firer}
+    explicit FiringTargets(const GameEntity* ent) : firer_{ent, chain.innermost}
     {
-        innermost_firer = &firer_;
+        chain.innermost = &firer_;
+        ++chain.depth;
     }
-    ~FiringTargets() { innermost_firer = firer_.above; }
+    ~FiringTargets()
+    {
+        chain.innermost = firer_.above;
+        if (--chain.depth == 0)
+            chain = {};
+    }
     FiringTargets(const FiringTargets&) = delete;
     FiringTargets& operator=(const FiringTargets&) = delete;
 
@@ -33,10 +51,23 @@ private:
 
 bool is_firing_targets(const GameEntity* ent)
 {
-    for (const Firer* firer = innermost_firer; firer; firer = firer->above) {
+    for (const Firer* firer = chain.innermost; firer; firer = firer->above) {
         if (firer->ent == ent)
             return true;
     }
+    return false;
+}
+
+// Counts the use; past either limit the chain goes no further, and says so once.
+bool chain_goes_on(const GameEntity* target)
+{
+    if (chain.depth < MAX_CHAIN_DEPTH && chain.uses < MAX_CHAIN_USES) {
+        ++chain.uses;
+        return true;
+    }
+    if (!chain.cut)
+        gi.dprintf("G_UseTargets: the chain is cut short at target %s\n", target->targetname);
+    chain.cut = true;
     return false;
 }
 
@@ -99,7 +130,7 @@ void use_each_target(GameEntity* ent, GameEntity* activator)
             gi.dprintf("WARNING: Entity used itself.\n");
         } else if (is_firing_targets(target)) {
             gi.dprintf("G_UseTargets: target %s runs in a circle\n", target->targetname);
-        } else if (target->use) {
+        } else if (target->use && chain_goes_on(target)) {
             target->use(target, ent, activator ? activator : world());
         }
 
@@ -151,5 +182,5 @@ bool is_real_activator(const GameEntity* activator)
 
 void reset_target_chain()
 {
-    innermost_firer = nullptr;
+    chain = {};
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@ void count_use(GameEntity* self, GameEntity*, GameEntity* activator)
 void pass_use_on(GameEntity* self, GameEntity*, GameEntity* activator)
 {
     G_UseTargets(self, activator);
+}
+
+void count_and_pass_on(GameEntity* self, GameEntity* other, GameEntity* activator)
+{
+    ++self->count;
+    pass_use_on(self, other, activator);
 }
 
 class Firing : public Scene {
@@ -105,6 +112,61 @@ TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
         uses.emplace_back(ent->count, ent->activator);
     EXPECT_EQ(uses, (std::vector(70, std::pair{1, ada})));
     EXPECT_EQ(console(), "");
+}
+
+TEST_F(Firing, CutsShortAChainThatWouldRunTheStackOut)
+{
+    set("maxentities", "4096");
+    std::string text;
+    for (int link = 1; link <= 1030; ++link)
+        text += "{ classname trigger_relay targetname r" + std::to_string(link) + " target r" +
+                std::to_string(link + 1) + " }\n";
+    for (int link = 2; link <= 1031; ++link)
+        text += "{ classname info_notnull targetname r" + std::to_string(link) + " }\n";
+    start(text);
+    for (GameEntity* ent : find_all("info_notnull"))
+        ent->use = saved<count_use>;
+
+    // Relay n fires n deep: relays 1 to 1023 reach the next relay and the marker beside it.
+    clear_records();
+    G_UseTargets(named("r1"), nullptr);
+    std::vector<int> uses;
+    for (const GameEntity* ent : find_all("info_notnull"))
+        uses.push_back(ent->count);
+    std::vector<int> expected(1030, 0);
+    std::fill_n(expected.begin(), 1023, 1);
+    EXPECT_EQ(uses, expected);
+    EXPECT_EQ(console(), "G_UseTargets: the chain is cut short at target r1025\n");
+}
+
+TEST_F(Firing, WalksEveryWayThroughEntitiesThatTargetOneAnotherUpToItsLimit)
+{
+    // Each of the relays targets all of them, itself included, and the bystander. Every use that passes no
+    // relay twice is made: with 6 relays, sum over k of 6!/(6-k)! = 1957 ways reach the bystander, and one
+    // fewer each relay (the start is no relay). With 9 the ways are 986,410: the firing stops at 16384 uses.
+    for (const auto& [relays, total, cut] : {std::tuple{6, 1957 + 1956, false}, {9, 16384, true}}) {
+        start();
+        std::vector<const GameEntity*> all;
+        for (int relay = 0; relay < relays; ++relay)
+            all.push_back(marker("r", saved<count_and_pass_on>, "r"));
+        const GameEntity* bystander = all.emplace_back(marker("r"));
+        clear_records();
+
+        G_UseTargets(marker("start", nullptr, "r"), nullptr);
+        int uses = 0;
+        for (const GameEntity* ent : all)
+            uses += ent->count;
+        EXPECT_EQ(uses, total) << relays;
+        if (!cut) {
+            EXPECT_EQ(bystander->count, 1957);
+        }
+        EXPECT_EQ(contains(console(), "cut short"), cut) << relays;
+
+        // The next firing starts afresh.
+        const GameEntity* lamp = marker("lamp");
+        G_UseTargets(marker("switch", nullptr, "lamp"), nullptr);
+        EXPECT_EQ(lamp->count, 1);
+    }
 }
 
 TEST_F(Firing, ShowsNoMessageAlongAChainWithoutAnActivator)
