@@ -74,12 +74,11 @@ int absorb_by_body_armor(GameEntity* target, const Blow& blow, int damage)
     const ArmorInfo& armor = armor_values(target, index);
     const float share = blow.flags & DMGFLAG_ENERGY ? armor.energy_absorb : armor.normal_absorb;
     std::int32_t& held = target->client->pers.inventory[index];
-    const int points = std::min(truncated(std::ceil(share * static_cast<float>(damage))), held);
-    if (points < 0)
-        return 0;
-
-    // Armor that lets an energy blow through still shows where it was struck.
-    held -= points;
+    // Armor that lets an energy blow through still shows where it was struck. The share of a negative blow
+    // (a healing one, or a class's armor of negative absorption) is negative, and raises the count.
+    const int points =
+        std::min(std::max(truncated(std::ceil(share * static_cast<float>(damage))), -MAX_DAMAGE), held);
+    held = truncated(static_cast<double>(held) - points);
     SpawnDamage(sparks_of(blow), blow);
     return points;
 }

@@ -22,9 +22,6 @@ int meansOfDeath;
 
 namespace {
 
-// Beyond anything that a game needs, yet small enough that no sum of blows overflows.
-constexpr int MAX_DAMAGE = 10'000'000;
-
 constexpr int LOWEST_HEALTH = -999;
 constexpr int LIGHTEST_MASS = 50;           // lighter things are pushed as if they had it
 constexpr float PUSH_PER_POINT = 500;       // mass times units a second

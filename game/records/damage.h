@@ -96,6 +96,10 @@ enum MeansOfDeath : std::int32_t {
 constexpr int MEANS_OF_DEATH_COUNT = mod_sentrybullet + 1;
 static_assert(MEANS_OF_DEATH_COUNT == 75);
 
+// The most points of a blow, either way: beyond anything that a game needs, yet small enough that no sum of
+// blows overflows.
+constexpr int MAX_DAMAGE = 10'000'000;
+
 // Added to meansOfDeath for damage between team mates.
 constexpr int MODFLAG_FRIENDLYFIRE = 0x8000000;
 

@@ -75,6 +75,33 @@ TEST_F(Damage, BodyArmorSparksEvenWhenItSavesNothing)
     }
 }
 
+// A map may heal with a blow of negative points, and a class file may give an armor a negative share: the
+// armor's share is then negative, and raises its count.
+TEST_F(Damage, BodyArmorTakesANegativeShareToo)
+{
+    const struct {
+        const char* jacket; // the class's jacket armor
+        int damage;
+        int lost, left;
+    } cases[] = {
+        {"", -10, -7, 53},
+        {"N-0.5", 20, 30, 60},
+        // Beyond reason, yet the sums stay within their bounds: the blow kills, and the body has lost its
+        // armor with the rest.
+        {"N-1e9", 10, 100 + 999, 0},
+    };
+    for (const auto& blow : cases) {
+        SCOPED_TRACE(blow.jacket);
+        write_file("default.class", std::string("{\njacketarmor ") + blow.jacket + "\n}\n");
+        start_with_players();
+        held(ITEMID_JACKET_ARMOR) = 50;
+        clear_records();
+        EXPECT_EQ(hit_ada(blow.damage), blow.lost);
+        EXPECT_EQ(held(ITEMID_JACKET_ARMOR), blow.left);
+        EXPECT_EQ(count_temp_entities(TEMP_SPARKS), 1);
+    }
+}
+
 TEST_F(Damage, PowerArmorBurnsCellsAndAScreenCoversOnlyTheFront)
 {
     const struct {
