@@ -31,6 +31,23 @@ void count_and_pass_on(GameEntity* self, GameEntity* other, GameEntity* activato
 
 class Firing : public Scene {
 protected:
+    // Relay 1 sets off relay 2 and so on to the last. Each relay n beyond the first is named together with a
+    // marker, which comes later and so is used after the rest of the chain has run. Gives the markers.
+    std::vector<GameEntity*> start_chain_of_relays(int relays)
+    {
+        std::string text;
+        for (int link = 1; link <= relays; ++link)
+            text += "{ classname trigger_relay targetname r" + std::to_string(link) + " target r" +
+                    std::to_string(link + 1) + " }\n";
+        for (int link = 2; link <= relays + 1; ++link)
+            text += "{ classname info_notnull targetname r" + std::to_string(link) + " }\n";
+        start(text);
+        std::vector<GameEntity*> beside = find_all("info_notnull");
+        for (GameEntity* ent : beside)
+            ent->use = saved<count_use>;
+        return beside;
+    }
+
     GameEntity* marker(const char* name, Saved<Use> use = saved<count_use>, const char* target = nullptr)
     {
         GameEntity* ent = G_Spawn();
@@ -90,20 +107,9 @@ TEST_F(Firing, StopsACircleWhereItClosesAndGoesOnWithTheOtherTargets)
 
 TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
 {
-    // Relay 1 sets off relay 2 and so on to relay 70. Each relay n beyond the first is named together with a
-    // marker, which comes later and so is used after the rest of the chain has run.
-    std::string text;
-    for (int link = 1; link <= 70; ++link)
-        text += "{ classname trigger_relay targetname r" + std::to_string(link) + " target r" +
-                std::to_string(link + 1) + " }\n";
-    for (int link = 2; link <= 71; ++link)
-        text += "{ classname info_notnull targetname r" + std::to_string(link) + " }\n";
-    start(text);
+    const std::vector<GameEntity*> beside = start_chain_of_relays(70);
     GameEntity* ada = join("Ada");
-    const std::vector<GameEntity*> beside = find_all("info_notnull");
     ASSERT_EQ(beside.size(), 70U);
-    for (GameEntity* ent : beside)
-        ent->use = saved<count_use>;
 
     clear_records();
     G_UseTargets(named("r1"), ada);
@@ -117,21 +123,13 @@ TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
 TEST_F(Firing, CutsShortAChainThatWouldRunTheStackOut)
 {
     set("maxentities", "4096");
-    std::string text;
-    for (int link = 1; link <= 1030; ++link)
-        text += "{ classname trigger_relay targetname r" + std::to_string(link) + " target r" +
-                std::to_string(link + 1) + " }\n";
-    for (int link = 2; link <= 1031; ++link)
-        text += "{ classname info_notnull targetname r" + std::to_string(link) + " }\n";
-    start(text);
-    for (GameEntity* ent : find_all("info_notnull"))
-        ent->use = saved<count_use>;
+    const std::vector<GameEntity*> beside = start_chain_of_relays(1030);
 
     // Relay n fires n deep: relays 1 to 1023 reach the next relay and the marker beside it.
     clear_records();
     G_UseTargets(named("r1"), nullptr);
     std::vector<int> uses;
-    for (const GameEntity* ent : find_all("info_notnull"))
+    for (const GameEntity* ent : beside)
         uses.push_back(ent->count);
     std::vector<int> expected(1030, 0);
     std::fill_n(expected.begin(), 1023, 1);
