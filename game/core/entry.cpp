@@ -53,7 +53,7 @@ void InitGame()
     const int clients = std::clamp(maxclients.whole(), 1, MAX_CLIENTS);
     allocate_records(clients, std::clamp(maxentities.whole(), reserved_slots(clients), MAX_ENTITY_SLOTS));
     CTFInit();
-    CTFInitJoinMenu();
+    forget_team_menu_class_rows();
 }
 
 extern "C" [[gnu::visibility("default")]] void SetExeName(const char*)

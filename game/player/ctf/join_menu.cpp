@@ -66,7 +66,7 @@ const Side& suggested_side()
 
 } // namespace
 
-void CTFInitJoinMenu()
+void forget_team_menu_class_rows()
 {
     class_rows_offered = false;
 }

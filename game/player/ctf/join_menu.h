@@ -4,7 +4,7 @@
 #include "game/records/menu.h"
 
 // At the start of a game: the menu offers no classes until they are turned on.
-void CTFInitJoinMenu();
+void forget_team_menu_class_rows();
 
 // True when the player has no team yet and is parked with the menu.
 bool CTFStartClient(GameEntity* player);
