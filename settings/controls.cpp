@@ -125,6 +125,11 @@ bool completes_click(HWND control, UINT message, LPARAM lparam)
     if (message != WM_LBUTTONUP || GetCapture() != control)
         return false;
     ReleaseCapture();
+    return is_over(control, lparam);
+}
+
+bool is_over(HWND control, LPARAM lparam)
+{
     RECT area;
     GetClientRect(control, &area);
     return PtInRect(&area, {GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});

@@ -52,6 +52,9 @@ HWND add_picture(HWND parent, const char* bitmap, int x, int y, int id);
 // reach the control itself: a press takes hold of the mouse, and the release lets go of it. True when the
 // release comes over the control that the button went down on.
 bool completes_click(HWND control, UINT message, LPARAM lparam);
+// Whether the pointer of a mouse message lies over the control. While a control holds the mouse, it hears
+// of moves away from it as well.
+bool is_over(HWND control, LPARAM lparam);
 // The notice of a click that a static control sends to its parent.
 void notify_click(HWND control);
 

@@ -30,7 +30,7 @@ LRESULT CALLBACK TURLLabel::procedure(HWND window, UINT message, WPARAM wparam, 
         SetCursor(LoadCursor(nullptr, IDC_HAND));
         return TRUE;
     case WM_MOUSEMOVE:
-        if (!link.under_mouse)
+        if (!link.under_mouse && is_over(window, lparam)) // held for a click, it hears of moves elsewhere
             link.mouse_enter();
         break;
     case WM_MOUSELEAVE:

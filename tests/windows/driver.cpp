@@ -94,6 +94,25 @@ Picture photograph(HWND window)
     return picture;
 }
 
+bool shows(const Picture& picture, COLORREF colour)
+{
+    const DWORD wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    return std::ranges::any_of(picture.pixels, [&](DWORD pixel) { return (pixel & 0xFFFFFF) == wanted; });
+}
+
+Picture steady_photograph(HWND window)
+{
+    // Nothing tells when another process has finished painting, except that its picture stays the same.
+    Picture picture{};
+    int unchanged = 0;
+    await("a steady picture", [&] {
+        const Picture earlier = std::exchange(picture, photograph(window));
+        unchanged = picture == earlier ? unchanged + 1 : 0;
+        return unchanged == 10;
+    });
+    return picture;
+}
+
 } // namespace
 
 bool eventually(const std::function<bool()>& condition)
@@ -181,6 +200,13 @@ HWND focus_in(HWND window)
     return IsChild(window, thread.hwndFocus) ? thread.hwndFocus : nullptr;
 }
 
+HWND capture_in(HWND window)
+{
+    GUITHREADINFO thread{.cbSize = sizeof thread};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    return IsChild(window, thread.hwndCapture) ? thread.hwndCapture : nullptr;
+}
+
 HWND control(HWND window, const std::string& text)
 {
     return await_window(window, "the control " + text, [&](HWND child) { return text_of(child) == text; });
@@ -203,10 +229,20 @@ void click(HWND control)
     mouse_input(control, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
 }
 
+void press_over(HWND control)
+{
+    mouse_input(control, {MOUSEEVENTF_LEFTDOWN});
+}
+
+void release_over(HWND control)
+{
+    mouse_input(control, {0, MOUSEEVENTF_LEFTUP});
+}
+
 void drag(HWND from, HWND to)
 {
-    mouse_input(from, {MOUSEEVENTF_LEFTDOWN});
-    mouse_input(to, {0, MOUSEEVENTF_LEFTUP});
+    press_over(from);
+    release_over(to);
 }
 
 void toggle(HWND window, const std::string& text)
@@ -244,21 +280,17 @@ void acknowledge(HWND message_box, const testing::Matcher<std::string>& text)
 
 bool shows_colour(HWND window, COLORREF colour)
 {
-    const DWORD wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-    return std::ranges::any_of(photograph(window).pixels,
-                               [&](DWORD pixel) { return (pixel & 0xFFFFFF) == wanted; });
+    return shows(photograph(window), colour);
+}
+
+bool shows_colour_when_painted(HWND window, COLORREF colour)
+{
+    return shows(steady_photograph(window), colour);
 }
 
 void save_screenshot(HWND window, const std::string& name)
 {
-    // Nothing tells when another process has finished painting, except that its picture stays the same.
-    Picture picture{};
-    int unchanged = 0;
-    await("a steady picture", [&] {
-        const Picture earlier = std::exchange(picture, photograph(window));
-        unchanged = picture == earlier ? unchanged + 1 : 0;
-        return unchanged == 10;
-    });
+    Picture picture = steady_photograph(window);
 
     const Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token;

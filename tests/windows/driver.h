@@ -53,6 +53,8 @@ private:
 std::string text_of(HWND window);
 RECT frame_of(HWND window);
 HWND focus_in(HWND window);
+// The control that holds the mouse while the button that went down over it stays down.
+HWND capture_in(HWND window);
 
 // These wait for a visible control.
 HWND control(HWND window, const std::string& text);
@@ -60,7 +62,9 @@ HWND control_of_class(HWND window, const std::string& window_class, int skipped 
 
 void point_at(HWND control);
 void click(HWND control);
-// Presses the left button over one control, moves to another and lets go there.
+// Presses the left button over a control; moves to a control and lets go of the button there.
+void press_over(HWND control);
+void release_over(HWND control);
 void drag(HWND from, HWND to);
 // Clicks a check box or an option button, and waits until that has changed it.
 void toggle(HWND window, const std::string& text);
@@ -71,6 +75,8 @@ void set_text(HWND control, const std::string& text);
 void acknowledge(HWND message_box, const testing::Matcher<std::string>& text);
 
 bool shows_colour(HWND window, COLORREF colour);
+// The same once the painting has settled.
+bool shows_colour_when_painted(HWND window, COLORREF colour);
 // Into screenshots/ in the build directory; docs/screenshots/ holds copies.
 void save_screenshot(HWND window, const std::string& name);
 

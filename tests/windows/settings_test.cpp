@@ -206,6 +206,14 @@ TEST_F(Settings, TheAboutBoxLinksToTheWebsite)
     drag(link, version);
     EXPECT_SOON(shows_colour(link, RGB(0, 0, 128)), true);
     drag(version, link);
+    // While the button stays down the link hears of the mouse away from it, and must not light up for that.
+    press_over(link);
+    EXPECT_SOON(capture_in(about), link);
+    point_at(version);
+    EXPECT_SOON(shows_colour(link, RGB(0, 0, 128)), true);
+    release_over(control(about, "Corvane website:"));
+    EXPECT_SOON(capture_in(about), nullptr);
+    EXPECT_TRUE(shows_colour_when_painted(link, RGB(0, 0, 128)));
     click(control(about, "OK"));
     EXPECT_SOON(IsWindowEnabled(form), TRUE);
     EXPECT_EQ(program->processes(), 1u);
