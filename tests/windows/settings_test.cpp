@@ -24,6 +24,15 @@ void set_registry_text(const char* key, const char* name, const std::string& tex
     RegSetKeyValue(HKEY_LOCAL_MACHINE, key, name, REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + 1));
 }
 
+// Reading a file holds it open, and while it is open the program cannot put a new script in its place. So
+// the test waits for the new script's length, which it can learn without opening the file.
+void expect_saved(const ScratchFolder& folder, const std::string& name, const std::string& bytes)
+{
+    std::error_code missing;
+    EXPECT_SOON(std::filesystem::file_size(folder.path / name, missing), bytes.size());
+    EXPECT_EQ(folder.read(name), bytes);
+}
+
 struct Settings : testing::Test {
     Settings()
     {
@@ -63,8 +72,7 @@ TEST_F(Settings, SavesTheMasksThatWereMadeLast)
     make_allow("set cor_allow 16777215\r\nset cor_allow2 524286");
     save_screenshot(form, "settings-allow-flags");
     click(save);
-    EXPECT_SOON(folder.read("allow.cfg"),
-                "set cor_allow 16777215\r\nset cor_allow2 524286\r\n" + ALLOW_COMMENTS);
+    expect_saved(folder, "allow.cfg", "set cor_allow 16777215\r\nset cor_allow2 524286\r\n" + ALLOW_COMMENTS);
 
     for (const char* box :
          {"Ricochetblaster", "NUKE", "Proximity mine", "Pause", "Radar", "Regenerate cells "})
@@ -72,8 +80,7 @@ TEST_F(Settings, SavesTheMasksThatWereMadeLast)
     make_allow("set cor_allow 8380414\r\nset cor_allow2 258047");
     toggle(form, "Shotgun");
     click(save);
-    EXPECT_SOON(folder.read("allow.cfg"),
-                "set cor_allow 8380414\r\nset cor_allow2 258047\r\n" + ALLOW_COMMENTS);
+    expect_saved(folder, "allow.cfg", "set cor_allow 8380414\r\nset cor_allow2 258047\r\n" + ALLOW_COMMENTS);
 }
 
 TEST_F(Settings, SavesTheBotValueAndNotWhatWasTyped)
@@ -89,7 +96,7 @@ TEST_F(Settings, SavesTheBotValueAndNotWhatWasTyped)
 
     set_text(edit, "quit");
     click(save);
-    EXPECT_SOON(folder.read("botdetect.cfg"), "set botdetect 10\r\n");
+    expect_saved(folder, "botdetect.cfg", "set botdetect 10\r\n");
 }
 
 TEST_F(Settings, ThePictureOnTheBotPagePlaysItsTuneWhenClickedOnly)
@@ -126,7 +133,7 @@ TEST_F(Settings, ALockedScriptIsReportedStaysWholeAndCanBeSavedLater)
 
     lock.close();
     click(control(form, "Save to 'allow.cfg'"));
-    EXPECT_SOON(folder.read("allow.cfg").starts_with("set cor_allow "), true);
+    expect_saved(folder, "allow.cfg", "set cor_allow 16777215\r\nset cor_allow2 524286\r\n" + ALLOW_COMMENTS);
 }
 
 TEST_F(Settings, ComesBackWhereAndHowItWasClosed)
