@@ -103,6 +103,13 @@ bool is_left_behind(const GameEntity* ent)
            count_holders(ent, &ClientRecord::chasecambody) == 0;
 }
 
+// Standing, lying dead or burst, a body may carry what exists once, for a corpse that gains health takes
+// pickups. What the class of an onlooker, parked alive and not solid, would start with was never in the game.
+bool is_in_the_game(const GameEntity* player)
+{
+    return player->solid != SOLIDITY_NONE || player->dead_state != DEADSTATE_ALIVE;
+}
+
 } // namespace
 
 void detach_from_players(const GameEntity* ent)
@@ -136,8 +143,7 @@ void release_attachments(GameEntity* player)
     PMenu_Close(player);
     release_held_entities(player);
 
-    // What an onlooker's class would start with was never in the game.
-    if (player->solid != SOLIDITY_NONE) {
+    if (is_in_the_game(player)) {
         CTFDeadDropFlag(player);
         CTFDeadDropTech(player);
     }

@@ -163,6 +163,48 @@ TEST_F(Ctf, AFlagAndATechOutlastWhateverTheirCarrierDoes)
     }
 }
 
+// A burst body that eats beans takes what it touches, as the living do; whatever becomes of it
+// then, what it took goes back into the game.
+TEST_F(Ctf, AFlagAndATechTakenByABurstBodyOutlastIt)
+{
+    const std::function<void(GameEntity*)> fates[] = {
+        [&](GameEntity* player) { ask_to_respawn(player); },
+        [&](GameEntity* player) { leave(player); },
+        [&](GameEntity* player) { command(player, "team red"); },
+        [&](GameEntity* player) {
+            change_userinfo(player, "\\spectator\\1");
+            run_seconds(6);
+        },
+        [&](GameEntity* player) {
+            command(player, "noclip");
+            ask_to_respawn(player);
+        },
+    };
+    set("dmflags", "0");
+    set("cheats", "1");
+    for (const auto& fate : fates) {
+        SCOPED_TRACE(&fate - fates);
+        start(ARENA);
+        GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
+        run_seconds(5);
+        for (const char* other : {"item_tech1", "item_tech2", "item_tech4"})
+            place(find(other), {-1800, 1800, 16});
+        hurt(bob, 200);
+        command(bob, "give all");
+        command(bob, "use Beans");
+        touch(bob, find("item_tech3"));
+        touch(bob, find("item_flag_team1"));
+        ASSERT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 1);
+        ASSERT_EQ(bob->client->pers.inventory[ITEMID_RED_FLAG], 1);
+
+        fate(bob);
+        run_frames(3);
+        EXPECT_EQ(flags_in_play(RED_SIDE), 1);
+        EXPECT_EQ(count("item_tech3"), 1);
+        EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 0);
+    }
+}
+
 TEST_F(Ctf, ADroppedFlagShunsItsDropperForTwoSecondsAndGoesHomeAfterThirty)
 {
     start(ARENA);
