@@ -114,6 +114,7 @@ TEST_F(Firing, RunsALongChainToItsEndWithTheTargetsBesideIt)
     clear_records();
     G_UseTargets(named("r1"), ada);
     std::vector<std::pair<int, GameEntity*>> uses;
+    uses.reserve(beside.size());
     for (const GameEntity* ent : beside)
         uses.emplace_back(ent->count, ent->activator);
     EXPECT_EQ(uses, (std::vector(70, std::pair{1, ada})));
@@ -129,6 +130,7 @@ TEST_F(Firing, CutsShortAChainThatWouldRunTheStackOut)
     clear_records();
     G_UseTargets(named("r1"), nullptr);
     std::vector<int> uses;
+    uses.reserve(beside.size());
     for (const GameEntity* ent : beside)
         uses.push_back(ent->count);
     std::vector<int> expected(1030, 0);
@@ -145,6 +147,7 @@ TEST_F(Firing, WalksEveryWayThroughEntitiesThatTargetOneAnotherUpToItsLimit)
     for (const auto& [relays, total, cut] : {std::tuple{6, 1957 + 1956, false}, {9, 16384, true}}) {
         start();
         std::vector<const GameEntity*> all;
+        all.reserve(relays + 1);
         for (int relay = 0; relay < relays; ++relay)
             all.push_back(marker("r", saved<count_and_pass_on>, "r"));
         const GameEntity* bystander = all.emplace_back(marker("r"));
