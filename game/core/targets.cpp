@@ -83,7 +83,7 @@ void use_targets_later(const GameEntity* ent, GameEntity* activator)
     relay->classname = "DelayedUse";
     set_think(relay, saved<Think_Delay>, ent->delay);
     relay->activator = activator;
-    if (!activator)
+    if (!is_real_activator(activator))
         gi.dprintf("Think_Delay with no activator\n");
     relay->message = ent->message;
     relay->target = ent->target;

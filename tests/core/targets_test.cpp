@@ -189,6 +189,27 @@ TEST_F(Firing, ShowsNoMessageAlongAChainWithoutAnActivator)
     EXPECT_EQ(last_centered(ada), "1 more to go...");
 }
 
+TEST_F(Firing, SaysWhereALinkThatWaitsHasNoActivator)
+{
+    // Every link that waits is told, however deep in the chain; with a player behind the chain none is.
+    start(R"({ classname trigger_relay targetname first target second }
+             { classname trigger_relay targetname second target third delay 0.5 }
+             { classname trigger_relay targetname third target fourth }
+             { classname trigger_relay targetname fourth delay 0.5 })");
+    GameEntity* ada = join("Ada");
+    for (const auto& [activator, said] : {std::pair{static_cast<GameEntity*>(nullptr), 2}, {ada, 0}}) {
+        clear_records();
+        G_UseTargets(named("first"), activator);
+        run_seconds(1.5F);
+        int times = 0;
+        for (std::size_t at = console().find("Think_Delay"); at != std::string::npos;
+             at = console().find("Think_Delay", at + 1))
+            ++times;
+        EXPECT_EQ(times, said);
+        EXPECT_EQ(count("DelayedUse"), 0);
+    }
+}
+
 TEST_F(Firing, TakesKilledMembersOutOfTheirTeam)
 {
     start(
