@@ -14,6 +14,7 @@
 #include "game/player/ctf/teams.h"
 #include "game/player/ctf/techs.h"
 #include "game/player/trail.h"
+#include "game/world/train.h"
 
 #include <algorithm>
 #include <cstring>
@@ -196,6 +197,7 @@ void SpawnEntities(const char* map_name, const char* entity_text, const char* sp
     level = {};
     clear_entities();
     reset_target_chain();
+    reset_train_arrivals();
     CTFInit(); // the operator can change the map without a level exit
     copy_text(level.current_map, or_empty(map_name));
     copy_text(game.spawn_target, or_empty(spawn_point));

@@ -80,20 +80,56 @@ void train_next(GameEntity* self)
     train_resume(self);
 }
 
-// A leg of no length ends within the call that starts it, so a circle of them would never return. After
-// one, the train heads for its next corner at once and sets off in the next frame.
+// A leg of no length ends within the call that starts it: the corner after it is reached at once, from
+// within the arrival at the one before. Each train's corners that are so being arrived at, innermost first.
+struct Arrival {
+    const GameEntity* train;
+    const GameEntity* corner;
+    const Arrival* above;
+};
+const Arrival* innermost_arrival = nullptr;
+
+// Holds the corner in the train's arrivals while the train acts on reaching it.
+class Arriving {
+public:
+    explicit Arriving(const GameEntity* train) : arrival_{train, train->target_ent, innermost_arrival}
+    {
+        innermost_arrival = &arrival_;
+    }
+    ~Arriving() { innermost_arrival = arrival_.above; }
+    Arriving(const Arriving&) = delete;
+    Arriving& operator=(const Arriving&) = delete;
+
+private:
+    Arrival arrival_;
+};
+
+bool is_arriving_at(const GameEntity* train, const GameEntity* corner)
+{
+    for (const Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
+        if (arrival->train == train && arrival->corner == corner)
+            return true;
+    }
+    return false;
+}
+
+// Sets off for the next corner. A leg of no length back to a corner that is still being arrived at would
+// run in a circle for ever within this frame: that leg starts in the next frame.
 void carry_on(GameEntity* self)
 {
-    if (VectorLength(self->mover.end_pos - self->mover.start_pos) != 0) {
-        train_next(self);
-    } else if (aim_at_next_corner(self)) {
-        start_mover_sound(self);
+    if (!aim_at_next_corner(self))
+        return;
+    start_mover_sound(self);
+    const float leg = VectorLength(origin_on(self, self->target_ent) - self->s.origin);
+    if (leg == 0 && is_arriving_at(self, self->target_ent))
         set_think(self, saved<train_resume>);
-    }
+    else
+        train_resume(self);
 }
 
 void train_wait(GameEntity* self)
 {
+    const Arriving arriving(self);
     if (exists(self->target_ent))
         use_pathtarget(self->target_ent, self->activator);
     if (!self->inuse)
@@ -107,8 +143,8 @@ void train_wait(GameEntity* self)
     if (wait > 0) {
         set_think(self, saved<train_next>, wait);
     } else if (self->spawnflags & TRAIN_TOGGLE) {
-        // Sets off for the next corner and stops at once, aimed at it. If that corner stands here, it has
-        // been reached, and its path target fired, before the train stops.
+        // Sets off for the next corner and stops at once, aimed at it. A corner that stands here has been
+        // reached, and its path target fired, before the train stops.
         carry_on(self);
         if (!self->inuse)
             return;
@@ -180,6 +216,11 @@ void func_train_find(GameEntity* self)
         set_think(self, saved<train_next>);
         self->activator = self;
     }
+}
+
+void reset_train_arrivals()
+{
+    innermost_arrival = nullptr;
 }
 
 void train_use(GameEntity* self, GameEntity*, GameEntity* activator)

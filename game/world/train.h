@@ -9,3 +9,6 @@ void SP_trigger_elevator(GameEntity* self);
 // The flying ships follow their corners as trains do.
 void func_train_find(GameEntity* self);
 void train_use(GameEntity* self, GameEntity* other, GameEntity* activator);
+
+// A fatal error can cut an arrival at a corner short. Each map starts with none under way.
+void reset_train_arrivals();

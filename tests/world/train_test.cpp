@@ -79,6 +79,32 @@ TEST_F(Trains, ThatToggleReachAtOnceTheCornerWhereTheyStopAndFireItsPathTarget)
     }
 }
 
+TEST_F(Trains, PassInOneFrameEveryCornerThatStandsWhereTheyArrive)
+{
+    // c and d stand on b, so the train is at all three as soon as it is at b, whether it stops there or
+    // goes straight on to e.
+    for (const auto& [train_keys, wait_at_b] :
+         {std::pair{"targetname train spawnflags 2", "-1"}, {"targetname train", "0"}}) {
+        start_line(train_keys, std::string(R"(
+            { classname path_corner targetname b origin "400 0 0" target c pathtarget witness wait )") +
+                                   wait_at_b + R"( }
+            { classname path_corner targetname c origin "400 0 0" target d pathtarget witness }
+            { classname path_corner targetname d origin "400 0 0" target e pathtarget witness }
+            { classname path_corner targetname e origin "400 100 0" }
+        )");
+        trigger("train");
+        ASSERT_TRUE(reaches({400, 0, 0}));
+        EXPECT_EQ(witnessed(), 3) << train_keys;
+        if (wait_at_b[0] == '-') {
+            run_seconds(2);
+            EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
+            trigger("train");
+        }
+        EXPECT_TRUE(reaches({400, 100, 0})) << train_keys;
+        EXPECT_EQ(witnessed(), 3) << train_keys;
+    }
+}
+
 TEST_F(Trains, JumpOntoOneTeleportCornerButNotTwo)
 {
     start_line("", R"(
@@ -104,6 +130,17 @@ TEST_F(Trains, TakeAFrameForEachLegOfACornerThatLeadsToItself)
     start_line("spawnflags 2", R"({ classname path_corner targetname b origin "210 0 0" target b wait -1 })");
     run_seconds(1);
     EXPECT_TRUE(is_near(train->s.origin, {210, 0, 0}));
+
+    // Two corners on one spot that lead to each other: the train goes round them once a frame.
+    start_line("", R"(
+        { classname path_corner targetname b origin "400 0 0" target c pathtarget witness }
+        { classname path_corner targetname c origin "400 0 0" target b pathtarget witness }
+    )");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    EXPECT_EQ(witnessed(), 2);
+    clear_records();
+    run_frames(5);
+    EXPECT_EQ(witnessed(), 10);
 }
 
 TEST_F(Trains, StopAtAMissingCorner)
