@@ -104,24 +104,30 @@ private:
     Arrival arrival_;
 };
 
-bool is_arriving_at(const GameEntity* train, const GameEntity* corner)
+// Corners on one spot are passed one within the arrival at the other, so the stack holds them all: past this
+// many the rest are passed a frame apart.
+constexpr int MOST_CORNERS_AT_ONCE = 64;
+
+// Whether the leg of no length to the corner must start in the next frame: a leg back to a corner that is
+// still being arrived at would run in a circle for ever within this one.
+bool waits_for_next_frame(const GameEntity* train, const GameEntity* corner)
 {
+    int arrivals = 0;
     for (const Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
-        if (arrival->train == train && arrival->corner == corner)
+        if (arrival->train == train && (arrival->corner == corner || ++arrivals == MOST_CORNERS_AT_ONCE))
             return true;
     }
     return false;
 }
 
-// Sets off for the next corner. A leg of no length back to a corner that is still being arrived at would
-// run in a circle for ever within this frame: that leg starts in the next frame.
+// Sets off for the next corner.
 void carry_on(GameEntity* self)
 {
     if (!aim_at_next_corner(self))
         return;
     start_mover_sound(self);
     const float leg = VectorLength(origin_on(self, self->target_ent) - self->s.origin);
-    if (leg == 0 && is_arriving_at(self, self->target_ent))
+    if (leg == 0 && waits_for_next_frame(self, self->target_ent))
         set_think(self, saved<train_resume>);
     else
         train_resume(self);

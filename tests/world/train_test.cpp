@@ -105,6 +105,24 @@ TEST_F(Trains, PassInOneFrameEveryCornerThatStandsWhereTheyArrive)
     }
 }
 
+TEST_F(Trains, PassAHundredCornersOnOneSpotSixtyFourAFrame)
+{
+    // b and the 99 corners after it stand on one spot; the last leads on to the end.
+    std::string corners;
+    for (int corner = 1; corner <= 100; ++corner) {
+        const std::string next = corner < 100 ? "c" + std::to_string(corner + 1) : "end";
+        corners += "{ classname path_corner targetname " +
+                   std::string(corner == 1 ? "b" : "c" + std::to_string(corner)) +
+                   R"( origin "400 0 0" pathtarget witness target )" + next + " }\n";
+    }
+    start_line("", corners + R"({ classname path_corner targetname end origin "400 100 0" })");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    EXPECT_EQ(witnessed(), 64);
+    run_frames(1);
+    EXPECT_EQ(witnessed(), 100);
+    EXPECT_TRUE(reaches({400, 100, 0}));
+}
+
 TEST_F(Trains, JumpOntoOneTeleportCornerButNotTwo)
 {
     start_line("", R"(
