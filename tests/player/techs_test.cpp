@@ -3,6 +3,7 @@
 #include "tests/player/match.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -68,25 +69,35 @@ TEST_F(Techs, APlayerHoldsOneAtATime)
     EXPECT_EQ(count_techs(), 3);
 }
 
-// A coop respawn brings back what the player had on entering the level; a tech dropped at death must not
-// come back with it.
-TEST_F(Techs, OneBroughtIntoACoopLevelIsDroppedAtDeathAndNotGivenBack)
+// A coop respawn brings back what the player had on entering the level; a tech that left its hands since,
+// dropped at death or by command, must not come back with it.
+TEST_F(Techs, OneBroughtIntoACoopLevelIsNotGivenBackOnceLetGo)
 {
-    add_map("next", R"({ classname info_player_start origin "0 0 24" })");
-    start_coop(R"({ classname item_tech1 origin "0 0 24" })");
-    join_at("Ada", {0, 0, 24});
-    run_frames(2);
-    ASSERT_EQ(entity(1)->client->pers.inventory[ITEMID_DISRUPTOR_SHIELD], 1);
-
-    execute("gamemap next");
-    GameEntity* ada = entity(1);
-    run_frames(2);
-    for (int death = 0; death < 2; ++death) {
-        kill_and_respawn(ada);
+    const std::function<void(GameEntity*)> partings[] = {
+        [&](GameEntity*) {},
+        [&](GameEntity* player) { command(player, "drop tech"); },
+    };
+    for (const auto& parting : partings) {
+        SCOPED_TRACE(&parting - partings);
+        add_map("next", R"({ classname info_player_start origin "0 0 24" })");
+        start_coop(R"({ classname item_tech1 origin "0 0 24" })");
+        join_at("Ada", {0, 0, 24});
         run_frames(2);
+        ASSERT_EQ(entity(1)->client->pers.inventory[ITEMID_DISRUPTOR_SHIELD], 1);
+
+        execute("gamemap next");
+        GameEntity* ada = entity(1);
+        run_frames(2);
+        place(ada, {-500, 0, 24});
+        parting(ada);
+        run_frames(2);
+        for (int death = 0; death < 2; ++death) {
+            kill_and_respawn(ada);
+            run_frames(2);
+        }
+        EXPECT_EQ(ada->client->pers.inventory[ITEMID_DISRUPTOR_SHIELD], 0);
+        EXPECT_EQ(count_techs(), 1);
     }
-    EXPECT_EQ(ada->client->pers.inventory[ITEMID_DISRUPTOR_SHIELD], 0);
-    EXPECT_EQ(count_techs(), 1);
 }
 
 TEST_F(Techs, TheShieldHalvesAndTheAmplifierDoubles)

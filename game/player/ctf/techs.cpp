@@ -41,6 +41,14 @@ bool holds(const GameEntity* ent, ItemId tech)
     return is_player(ent) && ent->client->pers.inventory[tech] != 0;
 }
 
+// Also from what a coop respawn gives back, the inventory the player entered the level with: else the tech
+// would be both where it went and in the player's hands again.
+void let_go(GameEntity* player, const ItemDef* tech)
+{
+    count_held(player, tech) = 0;
+    player->client->resp.coopkept.inventory[index_of(tech)] = 0;
+}
+
 // Null on a map without deathmatch spots.
 const GameEntity* choose_spot()
 {
@@ -155,7 +163,7 @@ bool CTFPickup_Tech(GameEntity* tech, GameEntity* player)
 void CTFDrop_Tech(GameEntity* player, const ItemDef* item)
 {
     Drop_Item(player, item);
-    count_held(player, item) = 0;
+    let_go(player, item);
 }
 
 void CTFDeadDropTech(GameEntity* player)
@@ -165,9 +173,7 @@ void CTFDeadDropTech(GameEntity* player)
         tech->velocity.x = static_cast<float>(random_below(2 * DEATH_SCATTER) - DEATH_SCATTER);
         tech->velocity.y = static_cast<float>(random_below(2 * DEATH_SCATTER) - DEATH_SCATTER);
         tech->owner = nullptr;
-        count_held(player, item) = 0;
-        // Nor may a coop respawn, which brings back what the player had on entering the level, return it.
-        player->client->resp.coopkept.inventory[index_of(item)] = 0;
+        let_go(player, item);
     }
 }
 
