@@ -103,11 +103,13 @@ bool is_left_behind(const GameEntity* ent)
            count_holders(ent, &ClientRecord::chasecambody) == 0;
 }
 
-// Standing, lying dead or burst, a body may carry what exists once, for a corpse that gains health takes
-// pickups. What the class of an onlooker, parked alive and not solid, would start with was never in the game.
+// Standing, lying dead or burst, or hidden at the intermission, a body may carry what exists once, for a
+// corpse that gains health takes pickups. What the class of an onlooker, parked alive, not solid and moving
+// through walls, would start with was never in the game.
 bool is_in_the_game(const GameEntity* player)
 {
-    return player->solid != SOLIDITY_NONE || player->dead_state != DEADSTATE_ALIVE;
+    return player->solid != SOLIDITY_NONE || player->movetype != MOVE_NOCLIP ||
+           player->dead_state != DEADSTATE_ALIVE;
 }
 
 } // namespace

@@ -141,9 +141,16 @@ TEST_F(Ctf, AFlagAndATechOutlastWhateverTheirCarrierDoes)
         [&](GameEntity* player) { command(player, "kill"); },
         [&](GameEntity* player) { command(player, "team red"); },
         [&](GameEntity* player) { change_userinfo(player, "\\spectator\\1"); },
+        // Last, for the time limit stays.
+        [&](GameEntity* player) {
+            set("timelimit", "0.1");
+            ASSERT_TRUE(run_until([] { return level.intermission_start != 0; }));
+            leave(player);
+        },
     };
     set("dmflags", "0");
     for (const auto& fate : fates) {
+        SCOPED_TRACE(&fate - fates);
         start(ARENA);
         GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
         run_seconds(5);
