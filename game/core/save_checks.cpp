@@ -1,11 +1,13 @@
 #include "game/core/save_checks.h"
 
 #include "game/core/entities.h"
+#include "game/core/record_layout.h"
 #include "game/core/save_file.h"
 #include "game/world/turret_driver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -131,6 +133,81 @@ bool lacks_monster_callbacks(const GameEntity& ent)
            !is_turret_driver(&ent);
 }
 
+bool is_in_player_slot(const GameEntity* ent)
+{
+    return ent && slot_of(ent) >= 1 && slot_of(ent) <= game.maxclients;
+}
+
+bool has_monster_callbacks(const GameEntity& ent)
+{
+    const MonsterInfo& monster = ent.monster;
+    return monster.currentmove && monster.stand && monster.run && monster.checkattack;
+}
+
+// What the enrolments may ask of an entity (records/saved.h), and how to tell that it has it.
+struct Requirement {
+    Needs need;
+    const char* what;
+    bool (*is_met)(const GameEntity& ent);
+};
+
+constexpr Requirement REQUIREMENTS[] = {
+    {NEEDS_ITEM, "an item", [](const GameEntity& ent) { return ent.item != nullptr; }},
+    {NEEDS_CLIENT, "a player", [](const GameEntity& ent) { return is_in_player_slot(&ent); }},
+    // The players are not in use while a level loads.
+    {NEEDS_PLAYER_OWNER, "a player as its owner",
+     [](const GameEntity& ent) { return is_in_player_slot(ent.owner); }},
+    {NEEDS_MONSTER, "a monster's callbacks and animation", has_monster_callbacks},
+    {NEEDS_THINK, "a think", [](const GameEntity& ent) { return ent.think != nullptr; }},
+    {NEEDS_PARKED_THINK, "a parked think", [](const GameEntity& ent) { return ent.frozen_think != nullptr; }},
+};
+
+const Enrolment* enrolment_in(const GameEntity& ent, const SaveField& row)
+{
+    const Enrolment* enrolment = nullptr;
+    std::memcpy(&enrolment, reinterpret_cast<const std::byte*>(&ent) + row.offset, sizeof enrolment);
+    return enrolment;
+}
+
+[[noreturn]] void refuse_entity(SaveReader& file, const GameEntity& ent, const char* flaw, const char* field)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "entity %d (%s) %s", slot_of(&ent), or_empty(ent.classname), flaw);
+    file.refuse(text, field);
+}
+
+// Each callback and animation that it holds, against what it has.
+void check_needs(SaveReader& file, const GameEntity& ent)
+{
+    for (const SaveField& row : ENTITY_LAYOUT.references()) {
+        if (row.kind != SAVEFIELD_FUNCTION && row.kind != SAVEFIELD_ANIMATION)
+            continue;
+        const Enrolment* enrolment = enrolment_in(ent, row);
+        if (!enrolment)
+            continue;
+        const bool is_think_field =
+            row.offset == offsetof(GameEntity, think) || row.offset == offsetof(GameEntity, frozen_think);
+        if ((enrolment->needs & NEEDS_TO_BE_THINK) && !is_think_field) {
+            char flaw[160];
+            std::snprintf(flaw, sizeof flaw, "cannot run %.*s but as its think",
+                          static_cast<int>(enrolment->name.size()), enrolment->name.data());
+            refuse_entity(file, ent, flaw, row.name);
+        }
+        for (const Requirement& requirement : REQUIREMENTS) {
+            if ((enrolment->needs & requirement.need) && !requirement.is_met(ent)) {
+                char flaw[160];
+                std::snprintf(flaw, sizeof flaw, "cannot run %.*s, which needs %s",
+                              static_cast<int>(enrolment->name.size()), enrolment->name.data(),
+                              requirement.what);
+                refuse_entity(file, ent, flaw, row.name);
+            }
+        }
+    }
+    // The physics would run the missing think once the time comes.
+    if (ent.think_time > 0 && !ent.think && !(ent.prethink.needs() & NEEDS_NO_THINK))
+        refuse_entity(file, ent, "has a think time but no think", "think_time");
+}
+
 bool runs_in_a_circle(const GameEntity* ent, GameEntity* GameEntity::*next)
 {
     for (int steps = 0; ent && steps <= globals.num_edicts; ++steps)
@@ -189,17 +266,27 @@ void check_entity(SaveReader& file, GameEntity& ent)
 {
     if (!ent.inuse)
         file.refuse("an entity is not in use");
-    require_range(file, "number", ent.s.number, 0, game.maxentities - 1);
-    require_range(file, "solid", ent.solid, SOLIDITY_NONE, SOLIDITY_BRUSH);
-    require_range(file, "movetype", ent.movetype, MOVE_NONE, MOVE_HOMING);
-    require_range(file, "water_depth", ent.water_depth, DEPTH_DRY, DEPTH_HEAD);
-    require_range(file, "power_armor_kind", ent.monster.power_armor_kind, POWERARMOR_NONE, POWERARMOR_SHIELD);
+    const auto require = [&](const char* field, int value, int lowest, int highest) {
+        if (value < lowest || value > highest)
+            refuse_entity(file, ent, "has a number out of range", field);
+    };
+    require("number", ent.s.number, 0, game.maxentities - 1);
+    require("solid", ent.solid, SOLIDITY_NONE, SOLIDITY_BRUSH);
+    require("movetype", ent.movetype, MOVE_NONE, MOVE_HOMING);
+    require("water_depth", ent.water_depth, DEPTH_DRY, DEPTH_HEAD);
+    require("power_armor_kind", ent.monster.power_armor_kind, POWERARMOR_NONE, POWERARMOR_SHIELD);
+    if (ent.dead_state != DEADSTATE_ALIVE && ent.dead_state != DEADSTATE_DEAD)
+        refuse_entity(file, ent, "has a number out of range", "dead_state");
+    // The engine moves the players; the physics have no way for the rest to move so.
+    if (!is_in_player_slot(&ent) &&
+        (ent.movetype == MOVE_WALK || ent.movetype == MOVE_FROZEN || ent.movetype == MOVE_RIDE))
+        refuse_entity(file, ent, "has a number out of range", "movetype");
 
     // The engine looks a brush's shape up by it.
     if (ent.solid == SOLIDITY_BRUSH)
-        require_range(file, "modelindex", ent.s.modelindex, 0, CONFIG_RANGE - 1);
+        require("modelindex", ent.s.modelindex, 0, CONFIG_RANGE - 1);
     if (lacks_monster_callbacks(ent))
-        file.refuse("a monster lacks its callbacks");
+        refuse_entity(file, ent, "is a monster without its callbacks", nullptr);
     tame_numbers(ent);
 }
 
@@ -213,5 +300,6 @@ void check_entities_together(SaveReader& file)
         if (runs_in_a_circle(ent, &GameEntity::teamchain) ||
             (ent->item && runs_in_a_circle(ent->teammaster, &GameEntity::chain)))
             file.refuse("a team runs in a circle");
+        check_needs(file, *ent);
     }
 }

@@ -57,7 +57,7 @@ GameEntity* Drop_Item(GameEntity* dropper, const ItemDef* item)
     ent->velocity = axes.forward * THROW_SPEED;
     ent->velocity.z = THROW_LIFT;
 
-    set_think(ent, saved<DroppedItemMakeTouchable>, DROPPER_IGNORED_TIME);
+    set_think(ent, saved<DroppedItemMakeTouchable, NEEDS_ITEM>, DROPPER_IGNORED_TIME);
     gi.linkentity(ent);
     return ent;
 }

@@ -197,7 +197,7 @@ void SpawnItem(GameEntity* ent, const ItemDef* item)
     ent->s.effects = item->world_effects;
     ent->s.renderfx = RENDER_GLOW;
     ent->spawn_origin = ent->s.origin;
-    set_think(ent, is_flag ? saved<CTFFlagSetup> : saved<droptofloor>, SETTLE_DELAY);
+    set_think(ent, is_flag ? saved<CTFFlagSetup, NEEDS_ITEM> : saved<droptofloor, NEEDS_ITEM>, SETTLE_DELAY);
     if (ent->model)
         gi.modelindex(ent->model);
 }

@@ -270,7 +270,7 @@ void SP_misc_actor(GameEntity* self)
     } else {
         default_to(self->health, USUAL_HEALTH);
         spawn_monster(self, ACTORS, {.health = self->health, .mass = MASS});
-        self->use = saved<actor_use>;
+        self->use = saved<actor_use, NEEDS_MONSTER>;
     }
 }
 

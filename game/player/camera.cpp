@@ -76,7 +76,7 @@ void ChasecamStart(GameEntity* player)
     camera->svflags = SVFLAG_NOCLIENT;
     camera->s.origin = player->s.origin;
     camera->cam_distance = START_DISTANCE;
-    camera->prethink = saved<ChasecamTrack>;
+    camera->prethink = saved<ChasecamTrack, NEEDS_PLAYER_OWNER | NEEDS_NO_THINK>;
 
     ClientRecord* client = player->client;
     client->chasecamon = true;

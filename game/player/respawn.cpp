@@ -130,8 +130,8 @@ void renew_entity(GameEntity* player)
     player->air_until = level.level_time + BREATH_SECONDS;
     player->burn_flags = PLAYER_BURN_FLAGS;
     player->burn_until = 0;
-    player->pain = saved<player_pain>;
-    player->die = saved<player_die>;
+    player->pain = saved<player_pain, NEEDS_CLIENT>;
+    player->die = saved<player_die, NEEDS_CLIENT>;
 
     player->s.effects = 0;
     player->s.frame = 0;

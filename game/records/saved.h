@@ -8,6 +8,13 @@
 //     self->monster.currentmove = saved<berserk_move_stand>;
 //
 // Renaming X changes its code: saves that refer to it no longer load.
+//
+// What a callback takes for granted of its entity is said where it is named, and a load refuses an entity
+// that lacks it (core/save_checks.cpp):
+//
+//     ent->think = saved<droptofloor, NEEDS_ITEM>;
+//
+// Every place that names X says the same, or X is enrolled twice under one code, which a test finds.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +26,26 @@
 template <typename Target>
 inline constexpr std::uint8_t SAVE_GROUP = 0;
 
+// What an entity must have for a callback or an animation to run on it.
+enum Needs : std::uint32_t {
+    NEEDS_NOTHING = 0,
+    NEEDS_ITEM = 0x1,          // its item
+    NEEDS_CLIENT = 0x2,        // to be a player
+    NEEDS_PLAYER_OWNER = 0x4,  // a player as its owner
+    NEEDS_MONSTER = 0x8,       // a monster's callbacks and an animation
+    NEEDS_THINK = 0x10,        // a think, which it schedules
+    NEEDS_PARKED_THINK = 0x20, // the think that was parked while it was frozen
+    NEEDS_TO_BE_THINK = 0x40,  // to be held as the think, or parked as it, and in no other field
+    // Not a need but a leave: a prethink that sets the think time anew before the physics look at it, so
+    // that the entity needs no think.
+    NEEDS_NO_THINK = 0x80,
+};
+
+constexpr Needs operator|(Needs a, Needs b)
+{
+    return static_cast<Needs>(std::uint32_t{a} | std::uint32_t{b});
+}
+
 struct Enrolment {
     static constexpr int GROUP_SHIFT = 24;
     static constexpr std::uint32_t HASH_MASK = (1U << GROUP_SHIFT) - 1;
@@ -28,10 +55,11 @@ struct Enrolment {
 
     std::string_view name;
     std::uint32_t code; // the group in the top 8 bits, a hash of the name below
+    Needs needs;
     const Enrolment* next;
 
-    Enrolment(std::string_view target_name, std::uint32_t target_code)
-        : name(target_name), code(target_code), next(first)
+    Enrolment(std::string_view target_name, std::uint32_t target_code, Needs target_needs)
+        : name(target_name), code(target_code), needs(target_needs), next(first)
     {
         first = this;
     }
@@ -41,8 +69,8 @@ template <typename Target>
 struct Enrolled : Enrolment {
     Target* target;
 
-    Enrolled(Target& enrolled, std::string_view target_name, std::uint32_t target_code)
-        : Enrolment(target_name, target_code), target(&enrolled)
+    Enrolled(Target& enrolled, std::string_view target_name, std::uint32_t target_code, Needs target_needs)
+        : Enrolment(target_name, target_code, target_needs), target(&enrolled)
     {}
 };
 
@@ -59,6 +87,8 @@ public:
         return enrolment ? static_cast<const Enrolled<Target>*>(enrolment)->target : nullptr;
     }
     Target* operator->() const { return *this; }
+
+    Needs needs() const { return enrolment ? enrolment->needs : NEEDS_NOTHING; }
 
 private:
     const Enrolment* enrolment = nullptr; // the save code reads and writes a Saved as this pointer
@@ -85,7 +115,7 @@ constexpr std::uint32_t hash(std::string_view name)
     return (value ^ (value >> Enrolment::GROUP_SHIFT)) & Enrolment::HASH_MASK;
 }
 
-template <auto& X>
+template <auto& X, Needs NEEDS>
 struct Entry {
     using Target = std::remove_reference_t<decltype(X)>;
     static constexpr std::string_view name = bare_name<X>();
@@ -96,10 +126,11 @@ struct Entry {
     static_assert(name.find_first_of("<>") == name.npos,
                   "compilers spell templates apart: enrol a plain name");
 
-    static inline const Enrolled<Target> enrolled{X, name, code};
+    static inline const Enrolled<Target> enrolled{X, name, code, NEEDS};
 };
 
 } // namespace enrolling
 
-template <auto& X>
-inline constexpr Saved<typename enrolling::Entry<X>::Target> saved{enrolling::Entry<X>::enrolled};
+template <auto& X, Needs NEEDS = NEEDS_NOTHING>
+inline constexpr Saved<typename enrolling::Entry<X, NEEDS>::Target> saved{
+    enrolling::Entry<X, NEEDS>::enrolled};

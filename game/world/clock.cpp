@@ -198,8 +198,8 @@ void target_string_use(GameEntity* self, GameEntity*, GameEntity*)
 void SP_func_timer(GameEntity* self)
 {
     default_to(self->wait, 1);
-    self->use = saved<func_timer_use>;
-    self->think = saved<func_timer_think>;
+    self->use = saved<func_timer_use, NEEDS_THINK>;
+    self->think = saved<func_timer_think, NEEDS_THINK>;
     self->svflags = SVFLAG_NOCLIENT;
     if (self->random >= self->wait) {
         self->random = self->wait - FRAME_TIME;

@@ -103,7 +103,7 @@ void misc_satellite_dish_think(GameEntity* self)
 void misc_satellite_dish_use(GameEntity* self, GameEntity*, GameEntity*)
 {
     self->s.frame = 0;
-    set_think(self, saved<misc_satellite_dish_think>);
+    set_think(self, saved<misc_satellite_dish_think, NEEDS_THINK>);
 }
 
 void commander_body_think(GameEntity* self)
@@ -116,7 +116,7 @@ void commander_body_think(GameEntity* self)
 
 void commander_body_use(GameEntity* self, GameEntity*, GameEntity*)
 {
-    set_think(self, saved<commander_body_think>);
+    set_think(self, saved<commander_body_think, NEEDS_THINK>);
     play_sound(self, CHANNEL_BODY, SOUND_COMMANDER_PAIN);
 }
 

@@ -108,8 +108,8 @@ void target_laser_start(GameEntity* self)
     self->s.skinnum = colour_of(self);
     take_aim(self);
     default_to(self->dmg, 1);
-    self->use = saved<target_laser_use>;
-    self->think = saved<target_laser_think>;
+    self->use = saved<target_laser_use, NEEDS_THINK>;
+    self->think = saved<target_laser_think, NEEDS_THINK>;
     self->mins = {-8, -8, -8};
     self->maxs = {8, 8, 8};
     gi.linkentity(self);

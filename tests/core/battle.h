@@ -36,9 +36,10 @@ public:
         lift_asset_limit();
     }
 
-    void fight()
+    // With more entities, if given, after those of the map.
+    void fight(std::string_view more = "")
     {
-        start(MAP);
+        start(std::string(MAP) + std::string(more));
         GameEntity* ada = join("Ada");
         GameEntity* bob = join("Bob");
         ada->flags |= ENTFLAG_GODMODE;

@@ -141,6 +141,53 @@ TEST_F(Saves, WithADamagedWordAreRefusedForIt)
     }
 }
 
+// Each entity of the battle is given what it cannot play: a callback that takes what it lacks for granted.
+TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
+{
+    fight(R"({ classname info_notnull targetname plain origin "0 300 40" })");
+    execute("save a");
+    level_file = read_file("save/a/levels/test.sav");
+    const auto images = images_in(level_file);
+    const int plain = slot_of(named("plain")), soldier = slot_of(named("burnt")),
+              camera = slot_of(entity(2)->client->chasecament);
+    const auto code = [](std::string_view name) {
+        for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
+            if (entry->name == name)
+                return entry->code;
+        }
+        ADD_FAILURE() << name << " is not enrolled";
+        return 0U;
+    };
+    const struct {
+        int slot;
+        std::size_t offset;
+        std::uint32_t word;
+        std::string error;
+    } cases[] = {
+        {plain, 428, std::bit_cast<std::uint32_t>(5.0F), "has a think time but no think (think_time)"},
+        {plain, 436, code("droptofloor"), "cannot run droptofloor, which needs an item (think)"},
+        {plain, 432, code("ChasecamTrack"),
+         "cannot run ChasecamTrack, which needs a player as its owner (prethink)"},
+        {plain, 448, code("actor_use"),
+         "cannot run actor_use, which needs a monster's callbacks and animation (use)"},
+        {plain, 448, code("func_timer_use"), "cannot run func_timer_use, which needs a think (use)"},
+        {camera, 256, static_cast<std::uint32_t>(soldier),
+         "cannot run ChasecamTrack, which needs a player as its owner (prethink)"},
+        {soldier, 456, code("player_die"), "cannot run player_die, which needs a player (die)"},
+        {soldier, 436, code("UnfreezeMonster"),
+         "cannot run UnfreezeMonster, which needs a parked think (think)"},
+        {soldier, 812, code("monster_think"), "cannot run monster_think but as its think (attack)"},
+        {soldier, 492, 1, "has a number out of range (dead_state)"},
+        {soldier, 260, MOVE_WALK, "has a number out of range (movetype)"},
+    };
+    for (const auto& [slot, offset, word, error] : cases) {
+        std::string bytes = level_file;
+        const std::string classname = entity(slot)->classname;
+        EXPECT_THAT(error_of(ReadLevel, bytes.replace(images.at(slot) + offset, 4, bytes_of(word))),
+                    HasSubstr("entity " + std::to_string(slot) + " (" + classname + ") " + error));
+    }
+}
+
 TEST_F(Saves, BringTheirOwnCountOfSlotsAndNoNumberThatIsNone)
 {
     save_small_game();

@@ -180,6 +180,9 @@ bool ai_checkattack(GameEntity* self)
         return false;
     if (is_done_with_enemy(self) && !turn_to_old_enemy(self))
         return true;
+    // Hunting the old enemy ran a callback, which may have freed either of them.
+    if (!self->inuse || !exists(self->enemy))
+        return false;
 
     size_up_enemy(self);
     if (!self->monster.checkattack(self))

@@ -129,7 +129,7 @@ void monster_start_go(GameEntity* self)
     report_bad_combat_targets(self);
     if (!set_out_on_path(self))
         stand_for_good(self);
-    set_think(self, saved<monster_think>);
+    set_think(self, saved<monster_think, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
 }
 
 // False when that was the end of the monster itself.
@@ -162,7 +162,7 @@ void monster_triggered_spawn(GameEntity* self)
 // It appears a frame later, so that it cannot kill its activator in the middle of a chain of targets.
 void monster_triggered_spawn_use(GameEntity* self, GameEntity*, GameEntity* activator)
 {
-    set_think(self, saved<monster_triggered_spawn>);
+    set_think(self, saved<monster_triggered_spawn, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
     if (is_player(activator) && !takes_no_enemy(self))
         self->enemy = activator;
     self->use = saved<monster_use>;
@@ -174,7 +174,7 @@ void monster_triggered_start(GameEntity* self)
     self->movetype = MOVE_NONE;
     self->svflags |= SVFLAG_NOCLIENT;
     self->think_time = 0;
-    self->use = saved<monster_triggered_spawn_use>;
+    self->use = saved<monster_triggered_spawn_use, NEEDS_MONSTER>;
     gi.linkentity(self);
 }
 
@@ -189,7 +189,7 @@ void come_to_life(GameEntity* self, Bearing bearing)
     // One that was killed before its first think still has to fall.
     if (self->health <= 0) {
         if (self->think_time == 0)
-            set_think(self, saved<monster_think>);
+            set_think(self, saved<monster_think, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
         return;
     }
     monster_start_go(self);
@@ -228,19 +228,19 @@ void swimmonster_start_go(GameEntity* self)
 
 void walkmonster_start(GameEntity* self)
 {
-    monster_start(self, saved<walkmonster_start_go>);
+    monster_start(self, saved<walkmonster_start_go, NEEDS_MONSTER>);
 }
 
 void flymonster_start(GameEntity* self)
 {
     self->flags |= ENTFLAG_FLY;
-    monster_start(self, saved<flymonster_start_go>);
+    monster_start(self, saved<flymonster_start_go, NEEDS_MONSTER>);
 }
 
 void swimmonster_start(GameEntity* self)
 {
     self->flags |= ENTFLAG_SWIM;
-    monster_start(self, saved<swimmonster_start_go>);
+    monster_start(self, saved<swimmonster_start_go, NEEDS_MONSTER>);
 }
 
 void take_item_from_map(GameEntity* self)
