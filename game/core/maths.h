@@ -20,6 +20,12 @@ constexpr int truncated(double value)
     return value > 0 ? Limits::max() : value < 0 ? Limits::min() : 0;
 }
 
+// A counter stepped by the game, which a save may have set to either end of its range: it stops there.
+constexpr int stepped(int counter, int step)
+{
+    return truncated(static_cast<double>(counter) + step);
+}
+
 // Rounds to the engine's precision for positions, halves away from zero.
 float SnapToEights(float value);
 

@@ -6,6 +6,7 @@
 #include "game/core/cvars.h"
 #include "game/core/damage.h"
 #include "game/core/entities.h"
+#include "game/core/maths.h"
 #include "game/core/sound.h"
 #include "game/items/projectiles/bullet.h"
 #include "game/items/projectiles/impact.h"
@@ -128,7 +129,7 @@ void scan(GameEntity* turret, GameEntity* base)
 void fire_sentry_bullet(GameEntity* turret, Vec3 aim)
 {
     play_sound_at(turret->s.origin, turret, CHANNEL_WEAPON, "weapons/machgf1b.wav");
-    --turret->count;
+    turret->count = stepped(turret->count, -1);
 
     // Last, as what it destroys may take the sentry along.
     fire_bullet_for(turret->owner->master, turret, turret->s.origin, aim, BULLET);
@@ -162,7 +163,7 @@ void SentryTurret_Think(GameEntity* turret)
 
     think_again(turret);
     if (turret->count == 0)
-        --turret->style;
+        turret->style = stepped(turret->style, -1);
     else if (turret->enemy)
         engage(turret);
     else

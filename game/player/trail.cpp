@@ -4,6 +4,7 @@
 
 #include "game/core/cvars.h"
 #include "game/core/entities.h"
+#include "game/core/maths.h"
 #include "game/monsters/ai/senses.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void PlayerTrail_Add(const Trail& trail, Vec3 point)
     marker->s.origin = point;
     marker->s.angles[YAW] = vectoyaw(point - last->s.origin);
     marker->time_mark = level.level_time;
-    marker->count = last->count + 1;
+    marker->count = stepped(last->count, 1);
 }
 
 // The oldest marker that the monster has not followed yet, or else the oldest of all.

@@ -398,6 +398,33 @@ TEST_F(Saves, KeepTheTimeOfDay)
     EXPECT_EQ(config_string(CONFIG_LIGHT_STYLES), "a");
 }
 
+// Bob's sentry fires on with the fewest bullets that a number can hold, and Ada's trail grows from the most.
+TEST_F(Saves, StepCountsThatStartAtTheEndsOfTheirRange)
+{
+    constexpr int FEWEST = std::numeric_limits<int>::min(), MOST = std::numeric_limits<int>::max();
+    for (const bool empty : {false, true}) {
+        fight();
+        sentry()->count = empty ? 0 : FEWEST;
+        sentry()->style = FEWEST; // the frames that it lasts once it is empty
+        for (GameEntity* marker : find_all("player_trail"))
+            marker->count = MOST;
+        execute("save a");
+
+        server().forget_clients();
+        execute("load a");
+        place(join("Ada"), {-400, 0, STANDING_Z}); // behind the wall, out of sight of the trail
+        join("Bob");
+        const int sounds = count_sounds("weapons/machgf1b.wav");
+        run_seconds(2);
+        ASSERT_TRUE(sentry());
+        EXPECT_EQ(sentry()->count, empty ? 0 : FEWEST);
+        EXPECT_EQ(sentry()->style, FEWEST);
+        EXPECT_EQ(count_sounds("weapons/machgf1b.wav") > sounds, !empty);
+        for (const GameEntity* marker : find_all("player_trail"))
+            EXPECT_EQ(marker->count, MOST);
+    }
+}
+
 TEST(Enrolments, NeverShareACode)
 {
     std::map<std::uint32_t, std::string_view> names;
