@@ -25,13 +25,16 @@ namespace {
 
 constexpr int FRAMES = 100;
 constexpr int HURT_AT = 30, KILL_AT = 70; // the frames of the blows
-constexpr int CI_STRIDE = 199;            // the slice that CI plays: every 199th file of each kind
+constexpr int CI_STRIDE = 293;            // the slice that CI plays: every 293rd file of each kind
 
-// Each a word as the attacker wrote it: the extremes of a whole number, and of a float.
+// Each a word as the attacker wrote it: the extremes, as a whole number and as a float.
 constexpr std::uint32_t EXTREMES[] = {
     0x80000000, // -2147483648
     0x7FFFFFFF, // 2147483647
     0xFFFFFFFF, // -1
+    std::bit_cast<std::uint32_t>(-2147483648.0F),
+    std::bit_cast<std::uint32_t>(2147483647.0F),
+    std::bit_cast<std::uint32_t>(-1.0F),
     std::bit_cast<std::uint32_t>(1e30F),
     std::bit_cast<std::uint32_t>(-1e30F),
     0x7FC00000, // NaN
