@@ -128,6 +128,10 @@ void SP_turret_driver(GameEntity* self)
 
 bool is_turret_driver(const GameEntity* ent)
 {
-    Think* const think = ent->think;
-    return think == turret_driver_link || think == turret_driver_think;
+    // Frozen, or burst while frozen and waiting to come back, it keeps the think that it had parked.
+    for (Think* const think : {ent->think.operator Think*(), ent->frozen_think.operator Think*()}) {
+        if (think == turret_driver_link || think == turret_driver_think)
+            return true;
+    }
+    return false;
 }

@@ -139,6 +139,18 @@ public:
         EXPECT_TRUE(lasting_level_bytes("a") == lasting_level_bytes("b")) << context;
     }
 
+    // With a block of ice, pressed against it.
+    void freeze(GameEntity* monster, GameEntity* player)
+    {
+        CreateIce(player);
+        GameEntity* ice = player->client->iceblock;
+        ASSERT_TRUE(ice);
+        ThrowIce(player);
+        monster->health = 10; // the cold freezes what it would kill
+        place(ice, monster->s.origin);
+        ice->touch(ice, monster, {});
+    }
+
 private:
     std::string lasting_game_bytes(const std::string& save) const
     {
@@ -157,17 +169,5 @@ private:
             bytes.replace(image + 212, 36, 36, '\0'); // absmin to size
         }
         return bytes;
-    }
-
-    // With a block of ice, pressed against it.
-    void freeze(GameEntity* monster, GameEntity* player)
-    {
-        CreateIce(player);
-        GameEntity* ice = player->client->iceblock;
-        ASSERT_TRUE(ice);
-        ThrowIce(player);
-        monster->health = 10; // the cold freezes what it would kill
-        place(ice, monster->s.origin);
-        ice->touch(ice, monster, {});
     }
 };
