@@ -160,6 +160,8 @@ constexpr Requirement REQUIREMENTS[] = {
     {NEEDS_MONSTER, "a monster's callbacks and animation", has_monster_callbacks},
     {NEEDS_THINK, "a think", [](const GameEntity& ent) { return ent.think != nullptr; }},
     {NEEDS_PARKED_THINK, "a parked think", [](const GameEntity& ent) { return ent.frozen_think != nullptr; }},
+    {NEEDS_TARGET_ENT, "something to head for",
+     [](const GameEntity& ent) { return ent.target_ent != nullptr; }},
 };
 
 const Enrolment* enrolment_in(const GameEntity& ent, const SaveField& row)

@@ -128,7 +128,7 @@ void carry_on(GameEntity* self)
     start_mover_sound(self);
     const float leg = VectorLength(origin_on(self, self->target_ent) - self->s.origin);
     if (leg == 0 && waits_for_next_frame(self, self->target_ent))
-        set_think(self, saved<train_resume>);
+        set_think(self, saved<train_resume, NEEDS_TARGET_ENT>);
     else
         train_resume(self);
 }

@@ -172,6 +172,8 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {plain, 448, code("actor_use"),
          "cannot run actor_use, which needs a monster's callbacks and animation (use)"},
         {plain, 448, code("func_timer_use"), "cannot run func_timer_use, which needs a think (use)"},
+        {plain, 436, code("train_resume"),
+         "cannot run train_resume, which needs something to head for (think)"},
         {camera, 256, static_cast<std::uint32_t>(soldier),
          "cannot run ChasecamTrack, which needs a player as its owner (prethink)"},
         {soldier, 456, code("player_die"), "cannot run player_die, which needs a player (die)"},
