@@ -18,7 +18,8 @@ struct Firer {
 // No map needs a chain this deep; a deeper one would only run the stack out.
 constexpr int MAX_CHAIN_DEPTH = 1024;
 // Entities that all target one another hold no circle that is used twice, but the ways through them grow as
-// the factorial of their number: one firing makes at most this many uses, some milliseconds of work.
+// the factorial of their number: one firing makes at most this many uses. Each use searches the whole map
+// for its targets, so on a map of a thousand entities that is about a tenth of a second of work.
 constexpr int MAX_CHAIN_USES = 16384;
 
 struct {
