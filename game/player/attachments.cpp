@@ -1,5 +1,6 @@
 #include "game/player/attachments.h"
 
+#include "game/core/cvars.h"
 #include "game/core/entities.h"
 #include "game/items/projectiles/guided_missile.h"
 #include "game/items/projectiles/ice.h"
@@ -7,6 +8,7 @@
 #include "game/player/camera.h"
 #include "game/player/ctf/flags.h"
 #include "game/player/ctf/grapple.h"
+#include "game/player/ctf/teams.h"
 #include "game/player/ctf/techs.h"
 #include "game/player/flashlight.h"
 #include "game/player/menu.h"
@@ -103,13 +105,28 @@ bool is_left_behind(const GameEntity* ent)
            count_holders(ent, &ClientRecord::chasecambody) == 0;
 }
 
+// A spectator, or an observer who has yet to join a team or a class: those are parked as they spawn.
+bool has_onlooker_role(const GameEntity* player)
+{
+    const ClientRespawn& resp = player->client->resp;
+    if (resp.isspectator)
+        return true;
+    if (ctf)
+        return !side_of(player);
+    return enableclass && !resp.hasjoined;
+}
+
 // Standing, lying dead or burst, or hidden at the intermission, a body may carry what exists once, for a
 // corpse that gains health takes pickups. What the class of an onlooker, parked alive, not solid and moving
-// through walls, would start with was never in the game.
+// through walls, would start with was never in the game. Hidden at the intermission, one who cheats its way
+// through walls looks parked too; only the role tells them apart then, and no role changes until the next
+// map. At other times a role may change before the body is parked anew.
 bool is_in_the_game(const GameEntity* player)
 {
-    return player->solid != SOLIDITY_NONE || player->movetype != MOVE_NOCLIP ||
-           player->dead_state != DEADSTATE_ALIVE;
+    if (player->solid != SOLIDITY_NONE || player->movetype != MOVE_NOCLIP ||
+        player->dead_state != DEADSTATE_ALIVE)
+        return true;
+    return level.intermission_start != 0 && !has_onlooker_role(player);
 }
 
 } // namespace

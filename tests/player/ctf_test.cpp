@@ -141,9 +141,18 @@ TEST_F(Ctf, AFlagAndATechOutlastWhateverTheirCarrierDoes)
         [&](GameEntity* player) { command(player, "kill"); },
         [&](GameEntity* player) { command(player, "team red"); },
         [&](GameEntity* player) { change_userinfo(player, "\\spectator\\1"); },
-        // Last, for the time limit stays.
+        // The last two, for the time limit stays.
         [&](GameEntity* player) {
             set("timelimit", "0.1");
+            ASSERT_TRUE(run_until([] { return level.intermission_start != 0; }));
+            leave(player);
+        },
+        // Hidden at the intermission, one who cheats its way through walls is no onlooker.
+        [&](GameEntity* player) {
+            set("timelimit", "0.1");
+            set("cheats", "1");
+            command(player, "noclip");
+            ASSERT_EQ(player->movetype, MOVE_NOCLIP);
             ASSERT_TRUE(run_until([] { return level.intermission_start != 0; }));
             leave(player);
         },
@@ -168,6 +177,24 @@ TEST_F(Ctf, AFlagAndATechOutlastWhateverTheirCarrierDoes)
         EXPECT_EQ(count("item_tech3"), 1);
         EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 0);
     }
+}
+
+// What a class would give an observer who has yet to join a team was never in the game, at the intermission
+// too.
+TEST_F(Ctf, AnOnlookerWhoLeavesAtTheIntermissionBringsNoTechIntoTheGame)
+{
+    set("dmflags", "0");
+    set("timelimit", "0.1");
+    start(ARENA);
+    GameEntity* eve = join("Eve");
+    ASSERT_EQ(eve->movetype, MOVE_NOCLIP);
+    eve->client->pers.inventory[ITEMID_TIME_ACCEL] = 1;
+    ASSERT_TRUE(run_until([] { return level.intermission_start != 0; }));
+    ASSERT_EQ(count("item_tech3"), 1);
+
+    leave(eve);
+    run_frames(3);
+    EXPECT_EQ(count("item_tech3"), 1);
 }
 
 // A burst body that eats beans takes what it touches, as the living do; whatever becomes of it
