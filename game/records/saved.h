@@ -36,10 +36,11 @@ enum Needs : std::uint32_t {
     NEEDS_THINK = 0x10,        // a think, which it schedules
     NEEDS_PARKED_THINK = 0x20, // the think that was parked while it was frozen
     NEEDS_TO_BE_THINK = 0x40,  // to be held as the think, or parked as it, and in no other field
-    NEEDS_TARGET_ENT = 0x100,  // the entity that it heads for, such as a train's next corner
     // Not a need but a leave: a prethink that sets the think time anew before the physics look at it, so
     // that the entity needs no think.
     NEEDS_NO_THINK = 0x80,
+    NEEDS_MOVER = 0x100,      // a mover's speed, which it divides by
+    NEEDS_TARGET_ENT = 0x200, // the entity that it heads for, such as a train's next corner
 };
 
 constexpr Needs operator|(Needs a, Needs b)

@@ -199,7 +199,7 @@ void AngleMove_Calc(GameEntity* self, Saved<Think> on_arrival)
 {
     self->angular_velocity = {};
     self->mover.endfunc = on_arrival;
-    begin_in_step(self, saved<AngleMove_Begin>);
+    begin_in_step(self, saved<AngleMove_Begin, NEEDS_MOVER>);
 }
 
 void set_mover_pace(GameEntity* self)
