@@ -6,6 +6,8 @@
 #include "game/items/projectiles/special_grenades.h"
 #include "tests/items/firing_range.h"
 
+#include <limits>
+
 namespace {
 
 using SpecialGrenades = FiringRange;
@@ -104,6 +106,17 @@ TEST_F(SpecialGrenades, ABuckyballExplodesSixTimesWhetherItBouncesOrLies)
         ASSERT_TRUE(run_until([&] { return !find("buckyball"); }, lies ? 3.2F : 20));
         EXPECT_EQ(count_temp_entities(lies ? TEMP_GRENADE_EXPLOSION : TEMP_ROCKET_EXPLOSION), 6);
     }
+}
+
+// A saved game may hold a ball whose count of blasts is already the most that a number can hold: one more
+// blast, and it is gone.
+TEST_F(SpecialGrenades, ABuckyballThatHasBlastedAsOftenAsCanBeCountedBlastsOnceMore)
+{
+    open_range();
+    fire_buckyball(gun, MUZZLE, DOWN, 50, 600, 90);
+    find("buckyball")->count = std::numeric_limits<int>::max();
+    ASSERT_TRUE(run_until([&] { return !find("buckyball"); }, 20));
+    EXPECT_EQ(count_temp_entities(TEMP_ROCKET_EXPLOSION), 1);
 }
 
 TEST_F(Flak, HurtsInFlightButNotAtRest)

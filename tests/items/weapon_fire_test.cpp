@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -495,6 +496,19 @@ TEST_F(WeaponFire, ABlockOfIceGrowsWhileTheTriggerIsHeldAndThenFlies)
     run_frames();
     EXPECT_FALSE(ada->client->iceblock);
     EXPECT_GT(ice->velocity.x, 0);
+}
+
+// A saved game may hold a block whose damage is already the most that a number can hold.
+TEST_F(WeaponFire, ABlockOfIceThatHitsAsHardAsCanBeGrowsNoHarder)
+{
+    begin_with(ITEMID_FREEZEGUN);
+    tap_attack(ada);
+    GameEntity* ice = ada->client->iceblock;
+    ASSERT_TRUE(ice);
+    ice->dmg = std::numeric_limits<int>::max();
+    fire_for(30);
+    EXPECT_EQ(ice->dmg, std::numeric_limits<int>::max());
+    EXPECT_EQ(ice->maxs, (Vec3{15, 15, 15}));
 }
 
 TEST_F(WeaponFire, ABlockOfIceIsThrownWhenTheLastCellEndsTheLoop)

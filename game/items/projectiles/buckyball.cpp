@@ -1,6 +1,7 @@
 #include "game/items/projectiles/buckyball.h"
 
 #include "game/core/entities.h"
+#include "game/core/maths.h"
 #include "game/items/projectiles/impact.h"
 #include "game/items/projectiles/launch.h"
 
@@ -15,7 +16,8 @@ void BuckyBall_Explode(GameEntity* ball)
     detonate(ball, mod_bucky, mod_bucky);
     show_explosion(ball, GRENADE_EXPLOSION);
     ball->enemy = nullptr;
-    if (++ball->count >= EXPLOSIONS)
+    ball->count = stepped(ball->count, 1);
+    if (ball->count >= EXPLOSIONS)
         G_FreeEdict(ball);
     else
         ball->velocity = normalized(ball->velocity) * static_cast<float>(ball->health);

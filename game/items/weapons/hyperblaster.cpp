@@ -2,6 +2,7 @@
 
 #include "game/core/collision.h"
 #include "game/core/entities.h"
+#include "game/core/maths.h"
 #include "game/core/sound.h"
 #include "game/items/projectiles/ice.h"
 #include "game/items/projectiles/plasma.h"
@@ -111,7 +112,7 @@ void grow_ice(GameEntity* player, GameEntity* ice)
     if (!flip_burst(player))
         spend_ammo_for_shot(player);
     ++ice->count;
-    ice->dmg += ICE_DAMAGE_A_STEP;
+    ice->dmg = stepped(ice->dmg, ICE_DAMAGE_A_STEP);
     const auto extent = static_cast<float>(ICE_LEAST_EXTENT + truncated(ICE_EXTENT_A_STEP * ice->count));
     ice->maxs = {extent, extent, extent};
     ice->mins = -ice->maxs;
