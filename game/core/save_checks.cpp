@@ -167,8 +167,11 @@ constexpr Requirement REQUIREMENTS[] = {
 
 const Enrolment* enrolment_in(const GameEntity& ent, const SaveField& row)
 {
+    // Every such field is a Saved<...>, which is the pointer to its enrolment and nothing else.
+    constexpr std::size_t POINTER_SIZE = sizeof(void*);
+    static_assert(POINTER_SIZE == sizeof(Saved<Think>));
     const Enrolment* enrolment = nullptr;
-    std::memcpy(&enrolment, reinterpret_cast<const std::byte*>(&ent) + row.offset, sizeof enrolment);
+    std::memcpy(&enrolment, reinterpret_cast<const std::byte*>(&ent) + row.offset, POINTER_SIZE);
     return enrolment;
 }
 
