@@ -5,6 +5,7 @@
 #include "game/player/ctf/teams.h"
 #include "tests/player/match.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -48,6 +49,32 @@ struct Ctf : Match {
         place(player, item->s.origin + Vec3{0, 0, 12});
         run_frames();
         place(player, retreat);
+    }
+
+    // Bob of blue takes Time Accel and the red flag in the arena, the other techs out of his way; first he
+    // does whatever the scene asks.
+    GameEntity* bob_with_tech_and_flag(const std::function<void(GameEntity*)>& beforehand = {})
+    {
+        start(ARENA);
+        GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
+        run_seconds(5);
+        for (const char* other : {"item_tech1", "item_tech2", "item_tech4"})
+            place(find(other), {-1800, 1800, 16});
+        if (beforehand)
+            beforehand(bob);
+        touch(bob, find("item_tech3"));
+        touch(bob, find("item_flag_team1"));
+        EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 1);
+        EXPECT_EQ(bob->client->pers.inventory[ITEMID_RED_FLAG], 1);
+        return bob;
+    }
+
+    // Each exists once again, and not with him.
+    void expect_tech_and_flag_back_in_the_game(const GameEntity* bob)
+    {
+        EXPECT_EQ(flags_in_play(RED_SIDE), 1);
+        EXPECT_EQ(count("item_tech3"), 1);
+        EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 0);
     }
 
     // Those that can be seen in the map, and those that are carried.
@@ -160,22 +187,14 @@ TEST_F(Ctf, AFlagAndATechOutlastWhateverTheirCarrierDoes)
     set("dmflags", "0");
     for (const auto& fate : fates) {
         SCOPED_TRACE(&fate - fates);
-        start(ARENA);
-        GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
-        run_seconds(5);
-        for (const char* other : {"item_tech1", "item_tech2", "item_tech4"})
-            place(find(other), {-1800, 1800, 16});
-        touch(bob, find("item_tech3"));
-        touch(bob, find("item_flag_team1"));
+        GameEntity* bob = bob_with_tech_and_flag();
         ASSERT_EQ(count("item_tech3"), 0);
 
         fate(bob);
         run_frames(3);
         EXPECT_TRUE(contains(broadcasts(), "Bob lost the RED flag!\n"));
         EXPECT_EQ(count("item_flag_team1"), 2);
-        EXPECT_EQ(flags_in_play(RED_SIDE), 1);
-        EXPECT_EQ(count("item_tech3"), 1);
-        EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 0);
+        expect_tech_and_flag_back_in_the_game(bob);
     }
 }
 
@@ -218,24 +237,15 @@ TEST_F(Ctf, AFlagAndATechTakenByABurstBodyOutlastIt)
     set("cheats", "1");
     for (const auto& fate : fates) {
         SCOPED_TRACE(&fate - fates);
-        start(ARENA);
-        GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
-        run_seconds(5);
-        for (const char* other : {"item_tech1", "item_tech2", "item_tech4"})
-            place(find(other), {-1800, 1800, 16});
-        hurt(bob, 200);
-        command(bob, "give all");
-        command(bob, "use Beans");
-        touch(bob, find("item_tech3"));
-        touch(bob, find("item_flag_team1"));
-        ASSERT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 1);
-        ASSERT_EQ(bob->client->pers.inventory[ITEMID_RED_FLAG], 1);
+        GameEntity* bob = bob_with_tech_and_flag([&](GameEntity* player) {
+            hurt(player, 200);
+            command(player, "give all");
+            command(player, "use Beans");
+        });
 
         fate(bob);
         run_frames(3);
-        EXPECT_EQ(flags_in_play(RED_SIDE), 1);
-        EXPECT_EQ(count("item_tech3"), 1);
-        EXPECT_EQ(bob->client->pers.inventory[ITEMID_TIME_ACCEL], 0);
+        expect_tech_and_flag_back_in_the_game(bob);
     }
 }
 
