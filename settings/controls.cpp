@@ -28,6 +28,7 @@ LRESULT CALLBACK memo_procedure(HWND memo, UINT message, WPARAM wparam, LPARAM l
     return message == WM_GETDLGCODE ? answer & ~DLGC_WANTALLKEYS : answer;
 }
 
+// A static control notifies on the press; the picture waits for the release over it, as a button does.
 LRESULT CALLBACK picture_procedure(HWND picture, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                    DWORD_PTR)
 {
