@@ -34,6 +34,11 @@ constexpr const char* SOUND_KEY_MISSING = "misc/keytry.wav";
 constexpr const char* SOUND_KEY_USED = "misc/keyuse.wav";
 constexpr const char* SOUND_WIND = "misc/windfly.wav";
 
+// How far below 0 the dot product of two directions made of rounded sines and cosines can be when they
+// stand at a right angle: a few float steps. The least real turn past it, one step of a view angle (a
+// 65536th of a turn), gives 1e-4.
+constexpr float RIGHT_ANGLE_ROUNDING = 1e-6F;
+
 constexpr float KEY_MESSAGE_INTERVAL = 5; // seconds
 constexpr float WIND_INTERVAL = 1.5F;     // seconds
 constexpr int MAX_CUBES = 8;
@@ -83,7 +88,8 @@ void Touch_Multi(GameEntity* self, GameEntity* other, const Contact&)
 {
     const bool counts = is_player(other) ? !(self->spawnflags & MULTI_NO_PLAYERS)
                                          : is_monster(other) && (self->spawnflags & MULTI_MONSTERS);
-    if (counts && DotProduct(forward_of(other->s.angles), self->movedir) >= 0)
+    // At a right angle it counts as facing.
+    if (counts && DotProduct(forward_of(other->s.angles), self->movedir) >= -RIGHT_ANGLE_ROUNDING)
         multi_trigger(self, other);
 }
 

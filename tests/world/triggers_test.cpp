@@ -25,6 +25,25 @@ TEST_F(Triggers, FireForWhomTheirFlagsAndDirectionAdmit)
     }
 }
 
+// Standing across its direction, at a right angle either way, is facing it; half a degree further is not.
+TEST_F(Triggers, FireForAPlayerStandingAcrossTheirDirection)
+{
+    // A yaw in play lies in -180..180, so that 180 comes as -180.
+    const auto in_play = [](float yaw) { return yaw >= 180 ? yaw - 360 : yaw < -180 ? yaw + 360 : yaw; };
+    for (const float direction : {90.0F, 180.0F, 270.0F, 360.0F}) {
+        for (const float side : {-1.0F, 1.0F}) {
+            for (const auto& [past, times] : {std::pair{0.0F, 1}, {0.5F, 0}}) {
+                const float yaw = in_play(direction + side * (90 + past));
+                start_with_witness(VOLUME + "{ classname trigger_multiple wait 9 angle " +
+                                   std::to_string(direction) + " model *1 target witness }");
+                face(join("Ada"), {0, yaw, 0});
+                run_frames(3);
+                EXPECT_EQ(witnessed(), times) << "angle " << direction << ", yaw " << yaw;
+            }
+        }
+    }
+}
+
 TEST_F(Triggers, OfOlderMapsWaitToBeSwitchedOn)
 {
     start_with_witness(VOLUME +
