@@ -3,6 +3,7 @@
 #include "game/core/cvars.h"
 #include "game/core/damage.h"
 #include "game/core/entities.h"
+#include "game/core/maths.h"
 #include "game/core/sound.h"
 #include "game/core/targets.h"
 #include "game/items/table.h"
@@ -158,7 +159,10 @@ void trigger_counter_use(GameEntity* self, GameEntity*, GameEntity* activator)
 {
     if (self->count == 0)
         return;
-    self->count = std::max(self->count, 1) - 1;
+    // A map may start it below 0: then it counts on down, silently, and never completes.
+    self->count = stepped(self->count, -1);
+    if (self->count < 0)
+        return;
     if (!(self->spawnflags & COUNTER_NO_MESSAGES) && is_real_activator(activator)) {
         if (self->count > 0)
             gi.centerprintf(activator, "%i more to go...", self->count);

@@ -73,6 +73,25 @@ TEST_F(Triggers, CountDownAndFireOnce)
     EXPECT_EQ(witnessed(), 1);
 }
 
+// Below 0 a counter only counts on down, and stops at the least number there is.
+TEST_F(Triggers, CountingFromBelowZeroNeverCompletes)
+{
+    for (const auto& [count, left] : {std::pair{"-3", -4}, {"-2147483648", INT_MIN}}) {
+        start_with_witness(
+            std::string("{ classname trigger_counter targetname counter target witness count ") + count +
+            " }");
+        GameEntity* ada = join("Ada");
+        run_frames();
+        trigger("counter", ada);
+        run_frames();
+        ASSERT_NE(find("trigger_counter"), nullptr) << count;
+        EXPECT_EQ(find("trigger_counter")->count, left);
+        EXPECT_EQ(last_centered(ada), "");
+        EXPECT_EQ(count_sounds("misc/talk1.wav"), 0);
+        EXPECT_EQ(witnessed(), 0);
+    }
+}
+
 TEST_F(Triggers, HurtEveryFrameOrEverySecond)
 {
     for (const auto& [flags, left] : {std::pair{"0", 50}, {"16", 95}, {"1", 100}}) {
