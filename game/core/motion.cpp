@@ -37,7 +37,8 @@ Vec3 slide_between(std::span<const Vec3> planes, Vec3 base_velocity, Vec3 veloci
     }
     if (planes.size() != 2)
         return {};
-    const Vec3 crease = CrossProduct(planes[0], planes[1]);
+    // The cross product is as long as the sine of the angle between the planes; the edge needs length 1.
+    const Vec3 crease = normalized(CrossProduct(planes[0], planes[1]));
     return crease * DotProduct(crease, velocity);
 }
 

@@ -1,5 +1,6 @@
 // How things fly, bounce, fall, slide, float and ride, how brushes push, and how homing missiles steer.
 #include "game/core/entities.h"
+#include "game/core/motion.h"
 #include "tests/support/scene.h"
 
 namespace {
@@ -124,6 +125,29 @@ TEST_F(Physics, AFallingStepperSlidesDownAWallAndThuds)
     EXPECT_TRUE(
         is_near(crate->s.origin, {2032, 35, 16}, 0.1F)); // 8 + 16 + ... + 56 passes 184 in the 7th frame
     EXPECT_EQ(count_sounds("world/land.wav"), 1);
+}
+
+// Caught between two surfaces, a box keeps the part of its speed that lies along the edge where they meet.
+TEST_F(Physics, ASlideBetweenTwoSurfacesFollowsTheirEdgeAtFullSpeed)
+{
+    struct Case {
+        const char* name;
+        const char* brush;
+        float x;
+        Vec3 velocity;
+    };
+    const Case cases[] = {
+        // The overhang takes (80, 40, 0) to (40, 40, -40), whose part along the edge (y) is 40.
+        {"overhang", "brush 60 -500 0  300 500 200  slope -1 0 -1  100 0 0", 70, {80, 40, 0}},
+        {"wall", "brush 80 -500 0  300 500 200", 72, {80, 40, -40}}, // in the corner from the start
+    };
+    for (const Case& scene : cases) {
+        start(scene.brush);
+        GameEntity* box = body(MOVE_STEP, {scene.x, 0, 8}, scene.velocity, 8); // standing on the floor
+        SV_FlyMove(box, FRAME_TIME, CLIPMASK_SOLID);
+        EXPECT_TRUE(is_near(box->velocity, {0, 40, 0})) << scene.name;
+        EXPECT_EQ(box->groundentity, world()) << scene.name;
+    }
 }
 
 TEST_F(Physics, AStuckThingTurnsWithItsHostAndFallsWithoutIt)
