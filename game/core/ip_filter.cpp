@@ -5,7 +5,6 @@
 #include "game/records/globals.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -15,17 +14,25 @@ constexpr std::size_t MAX_FILTERS = 1024;
 constexpr int BYTE_SHIFTS[] = {24, 16, 8, 0};
 constexpr std::uint32_t BYTE_MASK = 0xFF;
 
+// What a bad address leaves in the list, for the next good one to take. No address matches it, as its mask
+// keeps only the numbers read before the fault, and there are never all four of them.
+constexpr std::uint32_t FREE_COMPARE = 0xFFFFFFFF;
+
 struct IpFilter {
     std::uint32_t mask;
     std::uint32_t compare;
 
     bool operator==(const IpFilter&) const = default;
+    bool is_free() const { return compare == FREE_COMPARE; }
     bool matches(std::uint32_t address) const { return (address & mask) == compare; }
     int byte(int index) const { return static_cast<int>(compare >> BYTE_SHIFTS[index] & BYTE_MASK); }
 };
 
-// What a bad address leaves in the list, for the next good one to take.
-constexpr IpFilter FREE_ENTRY{0xFFFFFFFF, 0xFFFFFFFF};
+// On a bad text the filter is what was read before the fault.
+struct FilterText {
+    IpFilter filter;
+    bool is_good;
+};
 
 std::array<IpFilter, MAX_FILTERS> ipfilters;
 std::size_t numipfilters;
@@ -50,13 +57,13 @@ std::uint32_t read_byte(const char*& text)
 }
 
 // A number that is 0 or left out matches anything.
-std::optional<IpFilter> parse_filter(const char* text)
+FilterText parse_filter(const char* text)
 {
     IpFilter filter{};
     for (const int shift : BYTE_SHIFTS) {
         if (!is_digit(*text)) {
             gi.cprintf(nullptr, PRINTLEVEL_HIGH, "Bad filter address: %s\n", text);
-            return std::nullopt;
+            return {filter, false};
         }
         if (const std::uint32_t value = read_byte(text); value != 0) {
             filter.compare |= value << shift;
@@ -65,7 +72,7 @@ std::optional<IpFilter> parse_filter(const char* text)
         if (*text++ == '\0')
             break;
     }
-    return filter;
+    return {filter, true};
 }
 
 std::uint32_t parse_address(const char* text)
@@ -106,13 +113,17 @@ void SVCmd_AddIP_f()
     }
 
     const std::span<IpFilter> list = filters();
-    const auto index = static_cast<std::size_t>(std::ranges::find(list, FREE_ENTRY) - list.begin());
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find_if(list, &IpFilter::is_free) - list.begin());
     if (index == MAX_FILTERS) {
         gi.cprintf(nullptr, PRINTLEVEL_HIGH, "IP filter list is full\n");
         return;
     }
     numipfilters = std::max(numipfilters, index + 1);
-    ipfilters[index] = parse_filter(gi.argv(2)).value_or(FREE_ENTRY);
+    const auto [filter, is_good] = parse_filter(gi.argv(2));
+    ipfilters[index] = filter;
+    if (!is_good)
+        ipfilters[index].compare = FREE_COMPARE;
 }
 
 void SVCmd_RemoveIP_f()
@@ -121,12 +132,12 @@ void SVCmd_RemoveIP_f()
         gi.cprintf(nullptr, PRINTLEVEL_HIGH, "Usage:  sv removeip <ip-mask>\n");
         return;
     }
-    const std::optional<IpFilter> filter = parse_filter(gi.argv(2));
-    if (!filter)
+    const auto [filter, is_good] = parse_filter(gi.argv(2));
+    if (!is_good)
         return;
 
     const std::span<IpFilter> list = filters();
-    const auto entry = std::ranges::find(list, *filter);
+    const auto entry = std::ranges::find(list, filter);
     if (entry == list.end()) {
         gi.cprintf(nullptr, PRINTLEVEL_HIGH, "Didn't find %s.\n", gi.argv(2));
         return;

@@ -24,12 +24,15 @@ struct IpFilter : Scene {
         return console();
     }
 
-    // The list outlasts a game, as the module stays loaded.
+    // The list outlasts a game, as the module stays loaded. An entry that a bad filter left free can only be
+    // taken by a good one, and removed as that.
     void forget_filters()
     {
         std::istringstream lines(answer("sv listip"));
         for (std::string line; std::getline(lines, line);) {
             std::erase(line, ' ');
+            if (line == "255.255.255.255")
+                execute("sv addip " + line);
             execute("sv removeip " + line);
         }
     }
@@ -59,6 +62,19 @@ TEST_F(IpFilter, BansOrAdmitsWhatMatchesAlsoOnceRestoredFromItsScript)
     execute("exec listip.cfg");
     EXPECT_FALSE(admits("10.1.2.3"));
     EXPECT_TRUE(admits("11.1.2.3"));
+}
+
+TEST_F(IpFilter, ABadFilterBansNothingAndItsPlaceIsTakenByTheNext)
+{
+    EXPECT_EQ(answer("sv addip 10.x"), "Bad filter address: x\n");
+    EXPECT_EQ(answer("sv listip"), "Filter list:\n255.255.255.255\n");
+    EXPECT_TRUE(admits("255.255.255.255"));
+    EXPECT_TRUE(admits("10.1.2.3"));
+    EXPECT_EQ(answer("sv removeip 255.255.255.255"), "Didn't find 255.255.255.255.\n");
+
+    execute("sv addip 10.1");
+    EXPECT_EQ(answer("sv listip"), "Filter list:\n 10.  1.  0.  0\n");
+    EXPECT_FALSE(admits("10.1.2.3"));
 }
 
 TEST_F(IpFilter, EveryUseIsAnsweredOnTheConsole)
