@@ -17,7 +17,7 @@ constexpr float RANGE = 24;     // grid steps
 
 // In pixels.
 constexpr float DISC_RADIUS = 80;
-constexpr float CENTRE_X = 158;
+constexpr int CENTRE_X = 158;
 constexpr float CENTRE_Y = 118;
 constexpr int MARKER_OVERHANG = 2;
 constexpr int HIGHER_DOT_LIFT = 5;
@@ -134,7 +134,8 @@ void draw_blip(ScannerLayout& layout, const GameEntity* viewer, Vec3 position, c
 
     const Vec3 turned = RotatePointAroundVector({0, 0, -1}, direction, viewer->s.angles[YAW]) *
                         (distance * DISC_RADIUS / RANGE);
-    const int x = truncated(turned.y + CENTRE_X);
+    // Across, the fraction goes before the centre is added, and so toward the centre on either side.
+    const int x = truncated(turned.y) + CENTRE_X;
     const int y = truncated(turned.x + CENTRE_Y);
     if (blip.marker)
         draw_picture(layout, x - MARKER_OVERHANG, y - MARKER_OVERHANG, blip.marker);

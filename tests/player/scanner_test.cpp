@@ -64,12 +64,17 @@ TEST_F(Scanner, ShowsItemsInItsSecondModeAndGoesOffAtTheThirdUse)
 {
     start(R"({ classname item_health origin "0 200 24" }
              { classname item_invulnerability origin "-200 0 24" }
-             { classname ammo_shells origin "200 0 24" })");
+             { classname ammo_shells origin "200 0 24" }
+             { classname item_quad origin "-200 100 24" })");
     GameEntity* ada = join_with_scanner(50);
     command(ada, "use Scanner");
     EXPECT_EQ(blips(ada, "Life"), "");
     command(ada, "use Scanner");
-    EXPECT_EQ(blips(ada, "Items"), "xv 137 yv 118 picn m xv 158 yv 138 picn d xv 158 yv 97 picn a ");
+
+    // 200 units are 20.83 pixels. Across, the fraction is dropped before the centre is added, so that a
+    // thing to the left is as far from it as one to the right; the quad is (20.83, -10.42) from the centre.
+    EXPECT_EQ(blips(ada, "Items"), "xv 138 yv 118 picn m xv 158 yv 138 picn d xv 158 yv 97 picn a "
+                                   "xv 148 yv 138 picn g ");
     command(ada, "use Scanner");
     run_frames();
     EXPECT_EQ(last_layout(ada), "");
