@@ -82,9 +82,10 @@ private:
         const int count = read_count(entry.mode);
         if (count < 1 || count > MAX_ITEM_CHOICES) {
             ClockRandomError("Illegal permutation count");
-            // Reading stops here. A choice at pickup then has nothing to offer; a choice at placement
-            // would divide by the count, so the item stays itself.
-            if (entry.count == 0 && !acts_at_pickup(entry.mode))
+            // Reading stops here, and the entry keeps its mode: a removed item stays removed, and a choice
+            // at pickup has nothing to offer. Only a choice at placement would divide by the count, so that
+            // item stays itself.
+            if (entry.count == 0 && (entry.mode == ITEM_RANDOM || entry.mode == ITEM_CYCLE))
                 entry.mode = ITEM_FIXED;
             return false;
         }

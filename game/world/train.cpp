@@ -63,12 +63,32 @@ bool aim_at_next_corner(GameEntity* self)
     return true;
 }
 
+// A leg of no length ends within the call that starts it: the corner after it is reached at once, from
+// within the arrival at the one before. Each train's corners that are so being arrived at, innermost first.
+struct Arrival {
+    const GameEntity* train;
+    const GameEntity* corner;
+    Arrival* above;
+    bool set_off = false; // on a leg of some length, since this arrival began
+};
+Arrival* innermost_arrival = nullptr;
+
+void mark_set_off(const GameEntity* train)
+{
+    for (Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
+        if (arrival->train == train)
+            arrival->set_off = true;
+    }
+}
+
 void train_resume(GameEntity* self)
 {
     self->spawnflags |= TRAIN_RUNNING;
     self->mover.phase = MOVERSTATE_TOP;
     self->mover.start_pos = self->s.origin;
     self->mover.end_pos = origin_on(self, self->target_ent);
+    if (VectorLength(self->mover.end_pos - self->mover.start_pos) > 0)
+        mark_set_off(self);
     Move_Calc(self, self->mover.end_pos, saved<train_wait>);
 }
 
@@ -79,15 +99,6 @@ void train_next(GameEntity* self)
     start_mover_sound(self);
     train_resume(self);
 }
-
-// A leg of no length ends within the call that starts it: the corner after it is reached at once, from
-// within the arrival at the one before. Each train's corners that are so being arrived at, innermost first.
-struct Arrival {
-    const GameEntity* train;
-    const GameEntity* corner;
-    const Arrival* above;
-};
-const Arrival* innermost_arrival = nullptr;
 
 // Holds the corner in the train's arrivals while the train acts on reaching it.
 class Arriving {
@@ -109,13 +120,18 @@ private:
 constexpr int MOST_CORNERS_AT_ONCE = 64;
 
 // Whether the leg of no length to the corner must start in the next frame: a leg back to a corner that is
-// still being arrived at would run in a circle for ever within this one.
+// still being arrived at would run in a circle for ever within this one, unless the train has set off on
+// a leg of some length since, which ends in a later frame.
 bool waits_for_next_frame(const GameEntity* train, const GameEntity* corner)
 {
     int arrivals = 0;
     for (const Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
-        if (arrival->train == train && (arrival->corner == corner || ++arrivals == MOST_CORNERS_AT_ONCE))
+        if (arrival->train != train)
+            continue;
+        if (++arrivals == MOST_CORNERS_AT_ONCE)
             return true;
+        if (arrival->corner == corner)
+            return !arrival->set_off;
     }
     return false;
 }

@@ -182,6 +182,30 @@ TEST_F(RandomWeapons, AChoiceAtPickupWithNothingToChooseFromGivesNothing)
     }
 }
 
+// A bad keyword leaves the entry in its mode. Where the reading then stops at the count, a removed item
+// stays removed; where the count lets choices be read and none is found, the item stays itself.
+TEST_F(RandomWeapons, ARemovedItemStaysRemovedWhenAFurtherRecordBreaksOffAtItsCount)
+{
+    const struct {
+        const char* second_record;
+        const char* logged;
+        const char* placed;
+    } cases[] = {
+        {"SOMETIMES\n0\n", "BAD Mode !\n0 permutations requested\nIllegal permutation count !\n", "nothing"},
+        {"SOMETIMES\n17\n", "17 permutations requested\nIllegal permutation count !\n", "nothing"},
+        {"SOMETIMES\n", "0 permutations requested\nIllegal permutation count !\n", "nothing"},
+        {"SOMETIMES\n1\nitem_odd\n", "Can't find perm item !\nNo perm items found : ITEM_FIXED set !\n",
+         "weapon_shotgun"},
+        {"SOMETIMES\n1\nweapon_bfg\n", "Perm item OK : weapon_bfg\n", "nothing"},
+    };
+    for (const auto& [second_record, logged, placed] : cases) {
+        SCOPED_TRACE(second_record);
+        begin_with(std::string("weapon_shotgun\nREMOVE\nweapon_shotgun\n") + second_record);
+        EXPECT_TRUE(contains(read_file("rw.log"), logged));
+        EXPECT_EQ(placed_for("weapon_shotgun"), placed);
+    }
+}
+
 TEST_F(RandomWeapons, KeepSixteenChoicesAndReadOn)
 {
     std::string record = "item_quad\nCYCLE\n9\n";

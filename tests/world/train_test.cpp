@@ -161,6 +161,53 @@ TEST_F(Trains, TakeAFrameForEachLegOfACornerThatLeadsToItself)
     EXPECT_EQ(witnessed(), 10);
 }
 
+// b calls the elevator back to b. The second arrival there finds "call" still firing, and sets off for m2;
+// the first, going on, is at b again at once, where the elevator now leaves the train alone, as its leg to
+// m2 is under way.
+TEST_F(Trains, ThatACornerCallsBackGoOnOnceTheCallIsCut)
+{
+    start_line("targetname train spawnflags 1", R"(
+        { classname path_corner targetname b origin "400 0 0" target m2 pathtarget call }
+        { classname path_corner targetname m2 origin "500 0 0" target b }
+        { classname trigger_elevator targetname lift target train }
+        { classname trigger_relay targetname call target lift pathtarget b }
+        { classname trigger_relay targetname call target witness }
+    )");
+    const auto circles = [&] {
+        const std::string line = "G_UseTargets: target call runs in a circle\n";
+        int found = 0;
+        for (std::size_t at = console().find(line); at != std::string::npos;
+             at = console().find(line, at + 1))
+            ++found;
+        return found;
+    };
+    for (const int round : {1, 2}) {
+        ASSERT_TRUE(reaches({400, 0, 0}));
+        EXPECT_EQ(witnessed(), 3 * round);
+        EXPECT_EQ(circles(), round);
+        EXPECT_TRUE(run_until([&] { return train->s.origin.x >= 499.8F; }, 1.2F)) << train->s.origin.x;
+    }
+}
+
+TEST_F(Trains, ThatToggleStoppedAtACornerGoOnWhenUsedAfterASave)
+{
+    enable_saves();
+    start_line("targetname train spawnflags 2", R"(
+        { classname path_corner targetname b origin "400 0 0" target c wait -1 }
+        { classname path_corner targetname c origin "400 100 0" }
+    )");
+    join("Ada");
+    trigger("train");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    run_seconds(1);
+    ASSERT_EQ(fatal_error([&] { execute("save a; load a"); }), "");
+    train = find("func_train");
+    run_seconds(1);
+    EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
+    trigger("train");
+    EXPECT_TRUE(reaches({400, 100, 0}));
+}
+
 TEST_F(Trains, StopAtAMissingCorner)
 {
     start_line("", "");
