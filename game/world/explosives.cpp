@@ -6,6 +6,7 @@
 #include "game/core/messages.h"
 #include "game/core/sound.h"
 #include "game/core/targets.h"
+#include "game/items/placement.h"
 #include "game/monsters/ai/movement.h"
 #include "game/monsters/ai/surroundings.h"
 #include "game/player/ctf/flags.h"
@@ -136,9 +137,11 @@ void deal_blast(GameEntity* self, GameEntity* attacker, MeansOfDeath means)
 
 void BecomeExplosion1(GameEntity* self)
 {
-    if (side_of_flag(self))
-        CTFDroppedFlagReturn(self);
-    else if (self->item && (self->item->item_flags & ITEMFLAG_TECH))
+    if (side_of_flag(self)) {
+        // The entity at a base never leaves it, so it never comes back either.
+        if (is_dropped(self))
+            CTFDroppedFlagReturn(self);
+    } else if (self->item && (self->item->item_flags & ITEMFLAG_TECH))
         CTFRespawnTech(self);
     else
         vanish_in(self, TEMP_EXPLOSION1);

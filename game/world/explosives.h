@@ -10,7 +10,8 @@ void SP_misc_explobox(GameEntity* self);
 // Lets a player or a monster push it along the floor.
 void barrel_touch(GameEntity* self, GameEntity* other, const Contact& contact);
 
-// Both show an explosion and free the entity; the first sends a flag or a tech home instead.
+// Both show an explosion and free the entity. The first sends a dropped flag or a tech home instead, and
+// leaves a flag's base as it is.
 void BecomeExplosion1(GameEntity* self);
 void BecomeExplosion2(GameEntity* self);
 

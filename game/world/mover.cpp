@@ -3,6 +3,7 @@
 #include "game/core/damage.h"
 #include "game/core/entities.h"
 #include "game/core/sound.h"
+#include "game/player/ctf/flags.h"
 #include "game/world/explosives.h"
 #include "game/world/setup.h"
 
@@ -263,6 +264,8 @@ bool clear_obstacle(GameEntity* self, GameEntity* obstacle)
 {
     if (is_creature(obstacle))
         return false;
+    if (let_movers_through(obstacle))
+        return true;
     crush(self, obstacle, OBLITERATING_DAMAGE);
     if (obstacle->inuse)
         BecomeExplosion1(obstacle);

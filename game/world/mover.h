@@ -35,7 +35,8 @@ void stop_mover_sound(GameEntity* self);
 
 void crush(GameEntity* self, GameEntity* victim, int damage);
 
-// Destroys what is in a mover's way, unless it is a player or a monster: then the answer is false.
+// Destroys what is in a mover's way, unless it is a player or a monster: then the answer is false. A flag's
+// base is neither, and is not destroyed either: the mover goes through it from the next frame on.
 bool clear_obstacle(GameEntity* self, GameEntity* obstacle);
 
 // For a mover that keeps pushing: clears the obstacle, or hurts it twice a second.

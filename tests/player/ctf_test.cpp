@@ -88,6 +88,14 @@ struct Ctf : Match {
         return total;
     }
 
+    static int occurrences(std::string_view text, std::string_view part)
+    {
+        int found = 0;
+        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+            ++found;
+        return found;
+    }
+
     GameEntity* dropped(const Side& side) { return find_all(side.flag_classname).at(1); }
     static int score(const GameEntity* player) { return player->client->resp.fragscore; }
 
@@ -290,8 +298,66 @@ TEST_F(Ctf, ACrushedFlagGoesHomeAndACrushedTechToASpot)
 
     EXPECT_EQ(count("item_flag_team1"), 1);
     EXPECT_EQ(flags_in_play(RED_SIDE), 1);
+    EXPECT_EQ(occurrences(broadcasts(), "The RED flag has returned!\n"), 1);
+    EXPECT_TRUE(is_near(named("press")->s.origin, {0, -1000, -39}));
     ASSERT_EQ(count("item_tech1"), 1);
     EXPECT_GT(find("item_tech1")->s.origin.y, -500);
+}
+
+// Every mover comes down over the red base, 64 units square: the flag's box reaches z = 31 and the
+// mover's lowest face goes from z = 80 to 1 (to -40 for the secret door's first step, down by its height).
+TEST_F(Ctf, AMoverPassesOverAFlagBaseThatStaysAsItWas)
+{
+    struct Mover {
+        std::string text;
+        Vec3 destination;
+    };
+    const Mover movers[] = {
+        {"{ classname func_door model *1 angle -2 lip 41 wait 1 targetname gate }", {0, 0, -79}},
+        {"{ classname func_door model *1 angle -2 lip 41 wait 1 targetname gate spawnflags 4 }", {0, 0, -79}},
+        {"{ classname func_door model *1 angle -2 lip 41 wait -1 targetname gate }", {0, 0, -79}},
+        {"{ classname func_plat model *1 height 79 targetname gate }", {0, 0, -79}},
+        {R"({ classname func_train model *1 target high targetname gate }
+            { classname path_corner targetname high origin "-32 -32 80" target low }
+            { classname path_corner targetname low origin "-32 -32 1" })",
+         {0, 0, -79}},
+        // Down by its height, then along x by its length.
+        {"{ classname func_door_secret model *1 spawnflags 4 targetname gate }", {64, 0, -120}},
+    };
+    for (const auto& [text, destination] : movers) {
+        for (const bool is_carried : {false, true}) {
+            SCOPED_TRACE(text + (is_carried ? ", the flag carried" : ", the flag at home"));
+            start("model 1  -32 -32 80  32 32 200\n" + text + R"(
+                { classname item_flag_team1 origin "0 0 24" }
+                { classname item_flag_team2 origin "1500 0 24" }
+            )");
+            GameEntity* flag = find("item_flag_team1");
+            GameEntity* bob = enlist("Bob", "blue", MIDFIELD);
+            run_seconds(1);
+            if (is_carried)
+                touch(bob, flag);
+            const Vec3 base = flag->s.origin;
+            const bool is_shown = !(flag->svflags & SVFLAG_NOCLIENT);
+            const auto solid = flag->solid;
+            clear_records();
+
+            GameEntity* mover = named("gate");
+            level.running_entity = world();
+            mover->use(mover, world(), world());
+            // Each step of a push is rounded to an eighth of a unit, and the plat brakes in uneven steps.
+            EXPECT_TRUE(run_until([&] { return is_near(mover->s.origin, destination, 0.25F); }, 8));
+            run_seconds(1);
+
+            EXPECT_FALSE(contains(broadcasts(), "flag has returned"));
+            EXPECT_EQ(events(flag), std::vector<int>{});
+            ASSERT_EQ(count("item_flag_team1"), 1);
+            EXPECT_TRUE(is_near(flag->s.origin, base));
+            EXPECT_EQ(!(flag->svflags & SVFLAG_NOCLIENT), is_shown);
+            EXPECT_EQ(flag->solid, solid);
+            EXPECT_EQ(flags_in_play(RED_SIDE), 1);
+            EXPECT_EQ(bob->client->pers.inventory[ITEMID_RED_FLAG], is_carried ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(Ctf, NobodyAssistsInTheFirstSecondsWithoutHavingHelped)

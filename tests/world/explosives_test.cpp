@@ -1,6 +1,7 @@
 // Barrels, breakables and gibs.
 #include "tests/world/map_scene.h"
 
+#include "game/player/ctf/flags.h"
 #include "game/player/ctf/teams.h"
 #include "game/world/explosives.h"
 #include "game/world/gibs.h"
@@ -65,7 +66,8 @@ TEST_F(Breakables, ThatTargetEachOtherGoOffOnceEach)
     EXPECT_EQ(count("debris"), 6);
 }
 
-TEST_F(Breakables, ACrushedFlagGoesHome)
+// Ada has lost the blue flag that she took.
+TEST_F(Breakables, ACrushedFlagGoesHomeAndItsBaseStays)
 {
     set("deathmatch", "1");
     set("ctf", "1");
@@ -73,9 +75,22 @@ TEST_F(Breakables, ACrushedFlagGoesHome)
         { classname item_flag_team1 origin "-500 0 24" }
         { classname item_flag_team2 origin "500 0 24" }
     )");
-    BecomeExplosion1(find("item_flag_team2"));
+    GameEntity* ada = join_at("Ada", {0, 0, STANDING_Z});
+    run_seconds(1);
+    clear_records();
+    GameEntity* base = find("item_flag_team2");
+    BecomeExplosion1(base);
+    run_frames();
+    EXPECT_EQ(broadcasts(), "");
+    EXPECT_EQ(events(base), std::vector<int>{});
+
+    ada->client->pers.inventory[ITEMID_BLUE_FLAG] = 1;
+    CTFDeadDropFlag(ada);
+    ASSERT_EQ(count("item_flag_team2"), 2);
+    clear_records();
+    BecomeExplosion1(find_all("item_flag_team2").at(1));
     EXPECT_EQ(count("item_flag_team2"), 1);
-    EXPECT_TRUE(contains(broadcasts(), va("The %s flag has returned!\n", CTFTeamName(TEAM_BLUE))));
+    EXPECT_EQ(broadcasts(), va("The %s flag has returned!\n", CTFTeamName(TEAM_BLUE)));
 }
 
 TEST_F(Gibs, ADeadSoldierBurstsAtItsLimitAndItsHeadAfterIt)

@@ -139,6 +139,15 @@ const GameEntity* carrier_of(const Side* side)
     return nullptr;
 }
 
+bool let_movers_through(GameEntity* ent)
+{
+    if (!side_of_flag(ent) || is_dropped(ent))
+        return false;
+    // Pushers pass by whatever does not move by itself. The base was set on the floor once and for all.
+    ent->movetype = MOVE_NONE;
+    return true;
+}
+
 void CTFFlagSetup(GameEntity* flag)
 {
     make_touchable_item(flag);

@@ -24,6 +24,10 @@ bool CTFPickup_Flag(GameEntity* flag, GameEntity* player);
 void CTFDrop_Flag(GameEntity* player, const ItemDef* item);
 void CTFDeadDropFlag(GameEntity* player);
 
+// A mover that runs into the entity at a flag's base goes through it from then on: it stays where it is, as
+// it was, flag at home or flag away. False for anything else, a dropped flag included.
+bool let_movers_through(GameEntity* ent);
+
 // Sends the flag home and tells everybody. Frees a dropped one.
 void CTFDroppedFlagReturn(GameEntity* flag);
 
