@@ -1,5 +1,6 @@
 // A monster's life: its start, what the map gets wrong, its death and return, and what liquids do to it.
 #include "game/core/entities.h"
+#include "game/items/projectiles/ice.h"
 #include "game/monsters/ai/death.h"
 #include "tests/monsters/arena.h"
 
@@ -117,6 +118,87 @@ TEST_F(MonsterLife, EndsForABossInEightExplosionsAndAShowerOfGibs)
     EXPECT_FALSE(is_gibbed());
     run_frames();
     EXPECT_TRUE(is_gibbed());
+}
+
+// A frozen monster that is killed shatters at the blow and no more: the thaw that waited is called off, and
+// the monster dies on its own think from the next frame, whatever it turns into.
+class KilledFrozen : public Arena {
+protected:
+    // With a block of ice burst at the middle of its box, where the cold is whole.
+    void freeze()
+    {
+        CreateIce(player);
+        GameEntity* ice = player->client->iceblock;
+        ASSERT_TRUE(ice);
+        ThrowIce(player);
+        monster->health = 10; // the cold freezes what it would kill
+        place(ice, (monster->absmin + monster->absmax) * 0.5F);
+        ice->touch(ice, monster, {});
+        ASSERT_TRUE(monster->flags & ENTFLAG_FROZEN);
+    }
+};
+
+TEST_F(KilledFrozen, ShattersOnceAndDiesAtOnceWithItsOwnThink)
+{
+    constexpr float NONE = 0;
+    struct Case {
+        const char* classname;
+        const char* keys;
+        bool plays_death; // the soldier is gibbed: at its gib limit, as a frozen victim that is killed is
+        float first_explosion; // seconds after the kill, for a boss whose death ends in explosions
+    };
+    // The flying boss's death plays frames 132-180, Ruza's 31-80 and the supertank's 98-121, one a frame
+    // from the frame after the kill, each ending on its first explosion.
+    for (const auto& [classname, keys, plays_death, first_explosion] :
+         {Case{"misc_actor", "target nowhere", true, NONE}, Case{"monster_boss2", "", true, 4.9F},
+          Case{"monster_ruza", "", true, 5.0F}, Case{"monster_supertank", "", true, 2.4F},
+          Case{"monster_soldier", "", false, NONE}}) {
+        stage(classname, {.unseen = true, .keys = keys});
+        const Saved<Think> own_think = monster->think;
+        freeze();
+        run_seconds(1);
+        const int pose = monster->s.frame;
+        const float killed_at = level.level_time;
+        hurt(monster, 1);
+        EXPECT_EQ(count_sounds("weapons/shatter.wav"), 1) << classname;
+        EXPECT_FALSE(monster->flags & (ENTFLAG_FROZEN | ENTFLAG_FROZEN_FLYER)) << classname;
+        EXPECT_FALSE(monster->frozen_think) << classname;
+        EXPECT_EQ(is_gibbed(), !plays_death) << classname;
+
+        if (plays_death) {
+            EXPECT_EQ(monster->think, own_think) << classname;
+            EXPECT_EQ(monster->s.frame, pose) << classname; // nothing of the death yet inside the blow
+            run_frames();
+            EXPECT_EQ(monster->s.frame, monster->monster.currentmove->first_frame) << classname;
+        }
+        if (first_explosion != NONE) {
+            EXPECT_TRUE(run_until([&] { return count_temp_entities(TEMP_EXPLOSION1) > 0; }, 6)) << classname;
+            EXPECT_NEAR(level.level_time - killed_at, first_explosion, 0.05F) << classname;
+        }
+        run_seconds(7); // past any thaw
+        EXPECT_EQ(count_sounds("weapons/shatter.wav"), 1) << classname;
+    }
+}
+
+// A frozen flyer killed falls on as it was falling, and its flight, which was to come back at the thaw, does
+// not; a flyer that bursts as it dies leaves no mark of the ice behind for its return.
+TEST_F(KilledFrozen, FallsWithoutItsFlightIfItFlew)
+{
+    for (const char* classname : {"monster_boss2", "monster_flyer"}) {
+        stage(classname, {.skill = 3, .height = 200, .unseen = true});
+        freeze();
+        EXPECT_EQ(monster->movetype, MOVE_TOSS) << classname;
+        hurt(monster, 1);
+        EXPECT_EQ(monster->movetype, MOVE_TOSS) << classname;
+        EXPECT_FALSE(monster->flags & (ENTFLAG_FLY | ENTFLAG_FROZEN_FLYER)) << classname;
+        run_seconds(7);
+        EXPECT_FALSE(monster->flags & (ENTFLAG_FLY | ENTFLAG_FROZEN_FLYER)) << classname;
+    }
+    // The flyer has come back by now or will within 90 seconds, flying as at its first start.
+    ASSERT_TRUE(run_until([&] { return monster->health > 0; }, 91));
+    run_frames(2);
+    EXPECT_EQ(monster->flags & (ENTFLAG_FLY | ENTFLAG_FROZEN_FLYER), ENTFLAG_FLY);
+    EXPECT_EQ(monster->movetype, MOVE_STEP);
 }
 
 using Liquids = Arena;

@@ -168,6 +168,14 @@ void IceThink(GameEntity* ice)
     ice->velocity = ice->movedir;
 }
 
+void call_off_thaw(GameEntity* monster)
+{
+    if (monster->think != UnfreezeMonster)
+        return;
+    monster->flags &= ~ENTFLAG_FROZEN_FLYER; // a dead monster flies no more
+    set_think(monster, std::exchange(monster->frozen_think, nullptr));
+}
+
 void ThrowIce(GameEntity* player)
 {
     GameEntity* ice = std::exchange(player->client->iceblock, nullptr);
