@@ -231,4 +231,29 @@ TEST_F(Liquids, BurnByKindAndDepth)
     }
 }
 
+// A monster that died in water comes back as out of it: on dry land without a sound of leaving water, and
+// into liquid with the splash of its first start there.
+TEST_F(Liquids, ComeBackOutOfTheWaterTheyDiedIn)
+{
+    struct Case {
+        const char* brush;
+        float dies_at; // x
+        int splashes;  // by its return
+    };
+    for (const auto& [brush, dies_at, splashes] : {Case{"brush 600 -100 0  800 100 10 water", 700, 1},
+                                                   Case{"brush 200 -100 0  400 100 10 water", 300, 2}}) {
+        stage("monster_soldier", {.skill = 3, .unseen = true, .brushes = brush});
+        const Vec3 first_start = monster->s.origin;
+        place(monster, {dies_at, 0, STANDING_Z});
+        run_frames(2);
+        ASSERT_TRUE(monster->flags & ENTFLAG_IN_WATER) << brush;
+        gib();
+        ASSERT_TRUE(run_until([&] { return monster->health > 0; }, 91)) << brush;
+        ASSERT_EQ(monster->s.origin, first_start) << brush;
+        run_frames(3);
+        EXPECT_EQ(count_sounds("player/watr_out.wav"), 0) << brush;
+        EXPECT_EQ(count_sounds("player/watr_in.wav"), splashes) << brush;
+    }
+}
+
 } // namespace
