@@ -170,10 +170,11 @@ void IceThink(GameEntity* ice)
 
 void call_off_thaw(GameEntity* monster)
 {
+    monster->flags &= ~ENTFLAG_FROZEN_FLYER; // a dead monster flies no more
     if (monster->think != UnfreezeMonster)
         return;
-    monster->flags &= ~ENTFLAG_FROZEN_FLYER; // a dead monster flies no more
-    set_think(monster, std::exchange(monster->frozen_think, nullptr));
+    monster->think = std::exchange(monster->frozen_think, nullptr);
+    monster->think_time = monster->think ? level.level_time + FRAME_TIME : 0;
 }
 
 void ThrowIce(GameEntity* player)
