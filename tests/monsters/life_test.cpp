@@ -1,6 +1,5 @@
 // A monster's life: its start, what the map gets wrong, its death and return, and what liquids do to it.
 #include "game/core/entities.h"
-#include "game/items/projectiles/ice.h"
 #include "game/monsters/ai/death.h"
 #include "tests/monsters/arena.h"
 
@@ -122,21 +121,7 @@ TEST_F(MonsterLife, EndsForABossInEightExplosionsAndAShowerOfGibs)
 
 // A frozen monster that is killed shatters at the blow and no more: the thaw that waited is called off, and
 // the monster dies on its own think from the next frame, whatever it turns into.
-class KilledFrozen : public Arena {
-protected:
-    // With a block of ice burst at the middle of its box, where the cold is whole.
-    void freeze()
-    {
-        CreateIce(player);
-        GameEntity* ice = player->client->iceblock;
-        ASSERT_TRUE(ice);
-        ThrowIce(player);
-        monster->health = 10; // the cold freezes what it would kill
-        place(ice, (monster->absmin + monster->absmax) * 0.5F);
-        ice->touch(ice, monster, {});
-        ASSERT_TRUE(monster->flags & ENTFLAG_FROZEN);
-    }
-};
+using KilledFrozen = Arena;
 
 TEST_F(KilledFrozen, ShattersOnceAndDiesAtOnceWithItsOwnThink)
 {
