@@ -9,6 +9,7 @@
 #include "game/core/random.h"
 #include "game/core/retaliation.h"
 #include "game/core/sound.h"
+#include "game/items/projectiles/ice.h"
 #include "game/monsters/ai/life.h"
 #include "game/player/classes/class_table.h"
 #include "game/player/ctf/bonuses.h"
@@ -257,6 +258,7 @@ void Killed(GameEntity* target, GameEntity* inflictor, GameEntity* attacker, int
         break_ice(target);
         target->s.effects = 0;
         target->s.renderfx = 0;
+        call_off_thaw(target);
     }
     target->health = std::max(target->health, LOWEST_HEALTH);
     target->enemy = attacker;

@@ -128,10 +128,11 @@ void SP_turret_driver(GameEntity* self)
 
 bool is_turret_driver(const GameEntity* ent)
 {
-    // Frozen, or burst while frozen and waiting to come back, it keeps the think that it had parked.
+    // Frozen, it keeps the think that it had parked.
     for (Think* const think : {ent->think.operator Think*(), ent->frozen_think.operator Think*()}) {
         if (think == turret_driver_link || think == turret_driver_think)
             return true;
     }
-    return false;
+    // Burst, its head waits for the think that frees it, since no driver comes back.
+    return ent->think == MonsterRespawn && is_class(ent, "turret_driver");
 }

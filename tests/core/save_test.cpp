@@ -302,35 +302,44 @@ TEST_F(Saves, CarryEveryMonsterAndEveryWeaponsShotsUnchanged)
 
 TEST_F(Saves, KeepATurretsDriverThatWasFrozenAndBurstUntilHeComesBack)
 {
-    // A driver holds an infantryman's stand but none of a monster's other callbacks. At the highest skill the
-    // burst driver waits to come back, and the think that he had before the ice is still parked.
-    set("skill", "3");
-    start(R"(
-        model 1  -8 -8 -40  8 8 -12
-        model 2  -8 -4 -4   40 4 4
-        { classname info_notnull targetname muzzle origin "560 0 40" }
-        { classname turret_base model *1 origin "500 0 40" team t }
-        { classname turret_breach model *2 origin "500 0 40" team t target muzzle targetname gun }
-        { classname turret_driver origin "460 0 30" target gun targetname crew }
-    )");
-    GameEntity* ada = join("Ada");
-    run_frames(3);
-    GameEntity* driver = named("crew");
-    driver->use(driver, ada, ada); // he stands, as an infantryman, and takes Ada for his enemy
-    run_frames(1);
-    ASSERT_TRUE(driver->monster.currentmove);
-    freeze(driver, ada);
-    run_frames(1);
-    T_Damage(driver, {.inflictor = ada, .attacker = ada, .point = driver->s.origin, .damage = 500});
-    run_frames(2);
-    ASSERT_TRUE(driver->inuse);
-    ASSERT_EQ(driver->dead_state, DEADSTATE_DEAD);
-    const int slot = slot_of(driver);
+    // A driver holds an infantryman's stand but none of a monster's other callbacks. Frozen, he keeps his
+    // own think parked; burst, with the ice or without, his head waits for the think that frees it in the
+    // next frame, since no driver comes back. A save taken before then loads.
+    for (const bool frozen : {true, false}) {
+        set("skill", "3");
+        start(R"(
+            model 1  -8 -8 -40  8 8 -12
+            model 2  -8 -4 -4   40 4 4
+            { classname info_notnull targetname muzzle origin "560 0 40" }
+            { classname turret_base model *1 origin "500 0 40" team t }
+            { classname turret_breach model *2 origin "500 0 40" team t target muzzle targetname gun }
+            { classname turret_driver origin "460 0 30" target gun targetname crew }
+        )");
+        GameEntity* ada = join("Ada");
+        run_frames(3);
+        GameEntity* driver = named("crew");
+        driver->use(driver, ada, ada); // he stands, as an infantryman, and takes Ada for his enemy
+        run_frames(1);
+        ASSERT_TRUE(driver->monster.currentmove);
+        if (frozen) {
+            freeze(driver, ada);
+            execute("save a");
+            load_and_save_again("frozen");
+            driver = named("crew");
+            ASSERT_TRUE(driver->flags & ENTFLAG_FROZEN);
+        }
+        T_Damage(driver, {.point = driver->s.origin, .damage = 500});
+        ASSERT_TRUE(driver->inuse);
+        ASSERT_EQ(driver->dead_state, DEADSTATE_DEAD);
+        const int slot = slot_of(driver);
 
-    execute("save a");
-    load_and_save_again();
-    EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
-    EXPECT_TRUE(entity(slot)->inuse);
+        execute("save a");
+        load_and_save_again(frozen ? "burst frozen" : "burst");
+        EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
+        EXPECT_TRUE(entity(slot)->inuse) << frozen;
+        run_frames(1);
+        EXPECT_FALSE(entity(slot)->inuse) << frozen;
+    }
 }
 
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "game/core/damage.h"
+#include "game/items/projectiles/ice.h"
 #include "game/monsters/ai/senses.h"
 #include "game/records/globals.h"
 #include "tests/support/scene.h"
@@ -61,6 +62,19 @@ public:
     static void hurt(GameEntity* victim, int damage)
     {
         T_Damage(victim, {.point = victim->s.origin, .damage = damage, .flags = DMGFLAG_NO_ARMOR});
+    }
+
+    // With a block of the player's ice burst at the middle of its box, where the cold is whole.
+    void freeze()
+    {
+        CreateIce(player);
+        GameEntity* ice = player->client->iceblock;
+        ASSERT_TRUE(ice);
+        ThrowIce(player);
+        monster->health = 10; // the cold freezes what it would kill
+        place(ice, (monster->absmin + monster->absmax) * 0.5F);
+        ice->touch(ice, monster, {});
+        ASSERT_TRUE(monster->flags & ENTFLAG_FROZEN);
     }
 
     void slay() { hurt(monster, monster->health); }

@@ -144,6 +144,20 @@ TEST_P(EveryMonster, DiesOnceAndBurstsAtItsLimit)
     EXPECT_FALSE(comes_back());
 }
 
+TEST_P(EveryMonster, ShattersOnceWhenKilledFrozen)
+{
+    ASSERT_NO_FATAL_FAILURE(enter(1, true));
+    ASSERT_NO_FATAL_FAILURE(freeze());
+    run_frames();
+    hurt(monster, 1);
+    EXPECT_EQ(count_sounds("weapons/shatter.wav"), 1);
+    EXPECT_FALSE(monster->flags & (ENTFLAG_FROZEN | ENTFLAG_FROZEN_FLYER));
+    EXPECT_FALSE(monster->frozen_think);
+    run_seconds(7); // past any thaw
+    EXPECT_EQ(count_sounds("weapons/shatter.wav"), 1);
+    EXPECT_TRUE(!monster->inuse || monster->health <= 0);
+}
+
 TEST_P(EveryMonster, ComesBackAtTheHardestSkillWhereItShould)
 {
     if (row.returns != RETURNS_IF_GIBBED) {

@@ -1,5 +1,6 @@
 // Flyers, floaters and hovers, none of which leaves a body.
 #include "game/core/entities.h"
+#include "game/items/fire.h"
 #include "tests/monsters/arena.h"
 
 namespace {
@@ -103,6 +104,37 @@ TEST_F(Fliers, ADeadHoverBurstsOnTheGroundOrAfterFifteenSeconds)
     EXPECT_FALSE(has_burst());
     run_frames(4);
     EXPECT_TRUE(has_burst());
+}
+
+// The fire goes out with its small explosion at its next step after the burst, for a hover that fell short
+// of its gib limit as for a flyer, and burns nothing more where the body was.
+TEST_F(Fliers, PutOutTheirFireWhenTheyBurstAndBurnTheirNeighboursOnlyWhileTheyLive)
+{
+    for (const char* classname : {"monster_hover", "monster_flyer"}) {
+        stage(classname, {.unseen = true,
+                          .entities = R"({ classname monster_soldier targetname beside origin "300 60 24" }
+                                         { classname monster_soldier targetname witness origin "0 600 24" })"});
+        GameEntity* beside = named("beside");
+        GameEntity* witness = named("witness");
+        const int full_health = witness->health;
+        FYR_Ignite(monster, nullptr, {});
+        run_seconds(1.15F);
+        EXPECT_EQ(full_health - beside->health, 5) << classname; // the first burn of its neighbours
+        place(beside, {-1000, 600, 24});
+
+        slay();
+        ASSERT_TRUE(run_until([&] { return has_burst(); }, 4)) << classname;
+        const Vec3 burst_point = monster->s.origin;
+        run_frames();
+        EXPECT_EQ(monster->fire_ent, nullptr) << classname;
+        EXPECT_EQ(monster->burn_until, 0) << classname;
+        EXPECT_EQ(count_sounds("weapons/grenlx1a.wav"), 1) << classname;
+
+        place(witness, burst_point + Vec3{40, 0, 0});
+        run_seconds(2);
+        EXPECT_EQ(witness->health, full_health) << classname;
+        EXPECT_EQ(witness->fire_ent, nullptr) << classname;
+    }
 }
 
 } // namespace

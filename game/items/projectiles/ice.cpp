@@ -168,6 +168,15 @@ void IceThink(GameEntity* ice)
     ice->velocity = ice->movedir;
 }
 
+void call_off_thaw(GameEntity* monster)
+{
+    monster->flags &= ~ENTFLAG_FROZEN_FLYER; // a dead monster flies no more
+    if (monster->think != UnfreezeMonster)
+        return;
+    monster->think = std::exchange(monster->frozen_think, nullptr);
+    monster->think_time = monster->think ? level.level_time + FRAME_TIME : 0;
+}
+
 void ThrowIce(GameEntity* player)
 {
     GameEntity* ice = std::exchange(player->client->iceblock, nullptr);

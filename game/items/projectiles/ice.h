@@ -11,3 +11,7 @@ void IceThink(GameEntity* ice);
 
 // Does nothing when the player holds none.
 void ThrowIce(GameEntity* player);
+
+// For a frozen monster that is killed, which shatters then and there: the thaw that waited is called off,
+// and the monster's own think comes back, to run from the next frame.
+void call_off_thaw(GameEntity* monster);

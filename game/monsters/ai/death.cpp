@@ -75,6 +75,7 @@ void burst_without_remains(GameEntity* self)
     self->s.modelindex = 0;
     self->solid = SOLIDITY_NONE;
     self->takes_damage = TAKEDMG_NO;
+    self->burn_until = 0; // nothing is left to burn: its fire goes out at its next step
     gi.linkentity(self);
 }
 

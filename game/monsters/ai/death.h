@@ -44,7 +44,7 @@ void slump(GameEntity* self, const Box& box = HUMANOID_CORPSE);             // a
 void lay_down_for_good(GameEntity* self, const Box& box = HUMANOID_CORPSE); // stops thinking
 void lay_down_corpse(GameEntity* self, const Box& box = HUMANOID_CORPSE);   // waits for its respawn
 
-// Explodes harmlessly and waits for its respawn without a model or a box.
+// Explodes harmlessly, puts out its fire and waits for its respawn without a model or a box.
 void burst_without_remains(GameEntity* self);
 
 // The die callback of a boss whose death animation ends in BossExplode. It cannot be gibbed meanwhile.

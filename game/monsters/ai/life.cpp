@@ -302,6 +302,7 @@ void MonsterRespawn(GameEntity* self)
     self->s.origin = self->spawn_origin;
     self->s.angles = self->spawn_angles;
     self->svflags &= ~SVFLAG_NOCLIENT;
+    self->flags &= ~ENTFLAG_IN_WATER; // of where it died: its first think finds its liquid anew
     shed_death(self);
     self->monster.respawn_function(self);
     if (!self->inuse)
