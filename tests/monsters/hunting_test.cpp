@@ -9,7 +9,13 @@
 #include "game/monsters/ai/movement.h"
 #include "tests/monsters/arena.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace {
+
+using testing::ElementsAre;
 
 constexpr const char* SCREEN = "brush 140 -200 0  160 200 200";
 
@@ -266,7 +272,96 @@ TEST_F(Hunting, GoesThroughADoor)
     EXPECT_TRUE(run_until([&] { return damage_taken() > 0; }, 30));
 }
 
-using Blocked = Arena;
+// The families that jump when they are blocked, with the frames of their run and of what leads into it.
+struct Jumper {
+    const char* classname;
+    int first_run_frame;
+    int last_run_frame;
+};
+
+constexpr Jumper JUMPERS[] = {{"monster_berserk", 36, 41},  {"monster_soldier", 97, 104},
+                              {"monster_infantry", 92, 99}, {"monster_gunner", 94, 101},
+                              {"monster_parasite", 68, 76}, {"monster_mutant_normal", 56, 61}};
+
+class Blocked : public Arena {
+protected:
+    // On a ledge 100 high with its enemy on the floor below, or on the floor before a ledge 36 high with its
+    // enemy on top. Its enemy does not know of it.
+    void stage_at_ledge(const char* classname, bool jumps_up)
+    {
+        if (jumps_up) {
+            stage(classname, {.distance = 300, .unseen = true, .brushes = "brush -400 -2048 0  260 2048 36"});
+            place(player, {-300, 600, 61});
+        } else {
+            stage(classname, {.distance = 240,
+                              .height = 130,
+                              .unseen = true,
+                              .brushes = "brush 200 -2048 0  400 2048 100"});
+        }
+        run_frames(5);
+        monster->enemy = player;
+    }
+
+    // As though its run had reached that frame: the run callback, and the end of the move that leads into
+    // the run where that is where the frame lies.
+    void run_on_frame(int frame)
+    {
+        monster->monster.run(monster);
+        if (!monster->monster.currentmove->contains(frame))
+            monster->monster.currentmove->on_end(monster);
+        monster->s.frame = frame;
+    }
+
+    // How high above where it stood it rises in the jump that it is playing, which holds in the air until it
+    // lands.
+    float rise_in_jump()
+    {
+        const MonsterMove* jump = monster->monster.currentmove;
+        const float start = monster->s.origin.z;
+        float highest = start;
+        EXPECT_TRUE(run_until(
+            [&] {
+                highest = std::max(highest, monster->s.origin.z);
+                return monster->monster.currentmove != jump;
+            },
+            5));
+        return highest - start;
+    }
+};
+
+// A take-off throws it at least 300 up, which lifts it some 56 units.
+constexpr float TAKE_OFF_RISE = 40;
+
+TEST_F(Blocked, JumpersTakeOffFromEveryFrameOfTheirRun)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        for (const bool jumps_up : {false, true}) {
+            std::vector<int> grounded_on;
+            for (int frame = jumper.first_run_frame; frame <= jumper.last_run_frame; ++frame) {
+                stage_at_ledge(jumper.classname, jumps_up);
+                run_on_frame(frame);
+                ASSERT_TRUE(monster->monster.path_blocked(monster, 10)) << jumper.classname << ' ' << frame;
+                if (rise_in_jump() < TAKE_OFF_RISE)
+                    grounded_on.push_back(frame);
+            }
+            EXPECT_THAT(grounded_on, ElementsAre()) << jumper.classname << (jumps_up ? " up" : " down");
+        }
+    }
+}
+
+// A game saved between the choice of a jump and its first step carries the start of the jump over.
+TEST_F(Blocked, JumpersChooseAJumpThatTakesOffAfterASaveAndALoad)
+{
+    enable_saves();
+    stage_at_ledge("monster_berserk", false);
+    run_on_frame(40);
+    ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+    execute("save a");
+    execute("load a");
+    monster = named("it");
+    ASSERT_TRUE(plays(36, 41));
+    EXPECT_GE(rise_in_jump(), TAKE_OFF_RISE);
+}
 
 TEST_F(Blocked, SoldiersJumpDownALedgeTowardsTheirEnemy)
 {
