@@ -287,16 +287,22 @@ class Blocked : public Arena {
 protected:
     // On a ledge 100 high with its enemy on the floor below, or on the floor before a ledge 36 high with its
     // enemy on top. Its enemy does not know of it.
-    void stage_at_ledge(const char* classname, bool jumps_up)
+    void stage_at_ledge(const char* classname, bool jumps_up, int skill = 1, const std::string& entities = "")
     {
         if (jumps_up) {
-            stage(classname, {.distance = 300, .unseen = true, .brushes = "brush -400 -2048 0  260 2048 36"});
+            stage(classname, {.skill = skill,
+                              .distance = 300,
+                              .unseen = true,
+                              .brushes = "brush -400 -2048 0  260 2048 36",
+                              .entities = entities});
             place(player, {-300, 600, 61});
         } else {
-            stage(classname, {.distance = 240,
+            stage(classname, {.skill = skill,
+                              .distance = 240,
                               .height = 130,
                               .unseen = true,
-                              .brushes = "brush 200 -2048 0  400 2048 100"});
+                              .brushes = "brush 200 -2048 0  400 2048 100",
+                              .entities = entities});
         }
         run_frames(5);
         monster->enemy = player;
@@ -349,6 +355,67 @@ TEST_F(Blocked, JumpersTakeOffFromEveryFrameOfTheirRun)
     }
 }
 
+// A pain or a death between the choice of a jump and its first step leaves none of the jump's frames
+// pending, and the run after the pain plays none of the frames that it shares with the jump twice. A pain
+// that shows nothing, at the hardest skill, leaves the jump to take off.
+TEST_F(Blocked, JumpersHurtBeforeTheyJumpLeaveNoFramePending)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        stage_at_ledge(jumper.classname, false);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        const MonsterMove* jump = monster->monster.currentmove;
+        hurt(monster, 10);
+        const MonsterMove* pain = monster->monster.currentmove;
+        ASSERT_NE(pain, jump) << jumper.classname;
+        EXPECT_EQ(monster->monster.pending_frame, 0) << jumper.classname;
+        ASSERT_TRUE(run_until([&] { return monster->monster.currentmove != pain; }));
+        std::vector<int> frames{monster->s.frame};
+        for (int step = 0; step < 4; ++step) {
+            run_frames();
+            frames.push_back(monster->s.frame);
+        }
+        EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end()) == frames.end())
+            << jumper.classname << " after its pain: " << testing::PrintToString(frames);
+
+        stage_at_ledge(jumper.classname, false);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        slay();
+        EXPECT_NE(monster->monster.currentmove, jump) << jumper.classname;
+        EXPECT_EQ(monster->monster.pending_frame, 0) << jumper.classname;
+
+        stage_at_ledge(jumper.classname, false, 3);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        hurt(monster, 10);
+        EXPECT_GE(rise_in_jump(), TAKE_OFF_RISE) << jumper.classname << " at the hardest skill";
+    }
+}
+
+// Hurt by another monster between the choice of a jump and its first step, it turns on that one and runs
+// at it; at the hardest skill the blow shows no pain. The run plays none of the frames that it shares with
+// the jump twice.
+TEST_F(Blocked, JumpersThatTurnOnAnotherMonsterBeforeTheyJumpRunOnFromTheirFirstFrame)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        stage_at_ledge(jumper.classname, false, 3,
+                       "{ classname monster_brain targetname other origin \"-1500 1500 24\" }");
+        GameEntity* other = named("other");
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        T_Damage(monster, {.inflictor = other, .attacker = other, .point = monster->s.origin, .damage = 10});
+        ASSERT_EQ(monster->enemy, other) << jumper.classname;
+        std::vector<int> frames;
+        for (int step = 0; step < 6; ++step) {
+            run_frames();
+            frames.push_back(monster->s.frame);
+        }
+        EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end()) == frames.end())
+            << jumper.classname << ": " << testing::PrintToString(frames);
+    }
+}
+
 // A game saved between the choice of a jump and its first step carries the start of the jump over.
 TEST_F(Blocked, JumpersChooseAJumpThatTakesOffAfterASaveAndALoad)
 {
@@ -361,6 +428,17 @@ TEST_F(Blocked, JumpersChooseAJumpThatTakesOffAfterASaveAndALoad)
     monster = named("it");
     ASSERT_TRUE(plays(36, 41));
     EXPECT_GE(rise_in_jump(), TAKE_OFF_RISE);
+}
+
+// Unlike the others, it may step aside while a jump is under way.
+TEST_F(Blocked, ASoldierThatStepsAsideBeforeItJumpsLeavesNoFramePending)
+{
+    stage_at_ledge("monster_soldier", false);
+    run_on_frame(104);
+    ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+    monster->monster.sidestep(monster);
+    EXPECT_TRUE(plays(109, 122));
+    EXPECT_EQ(monster->monster.pending_frame, 0);
 }
 
 TEST_F(Blocked, SoldiersJumpDownALedgeTowardsTheirEnemy)
