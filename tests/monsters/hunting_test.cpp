@@ -9,7 +9,13 @@
 #include "game/monsters/ai/movement.h"
 #include "tests/monsters/arena.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace {
+
+using testing::ElementsAre;
 
 constexpr const char* SCREEN = "brush 140 -200 0  160 200 200";
 
@@ -266,7 +272,174 @@ TEST_F(Hunting, GoesThroughADoor)
     EXPECT_TRUE(run_until([&] { return damage_taken() > 0; }, 30));
 }
 
-using Blocked = Arena;
+// The families that jump when they are blocked, with the frames of their run and of what leads into it.
+struct Jumper {
+    const char* classname;
+    int first_run_frame;
+    int last_run_frame;
+};
+
+constexpr Jumper JUMPERS[] = {{"monster_berserk", 36, 41},  {"monster_soldier", 97, 104},
+                              {"monster_infantry", 92, 99}, {"monster_gunner", 94, 101},
+                              {"monster_parasite", 68, 76}, {"monster_mutant_normal", 56, 61}};
+
+class Blocked : public Arena {
+protected:
+    // On a ledge 100 high with its enemy on the floor below, or on the floor before a ledge 36 high with its
+    // enemy on top. Its enemy does not know of it.
+    void stage_at_ledge(const char* classname, bool jumps_up, int skill = 1, const std::string& entities = "")
+    {
+        if (jumps_up) {
+            stage(classname, {.skill = skill,
+                              .distance = 300,
+                              .unseen = true,
+                              .brushes = "brush -400 -2048 0  260 2048 36",
+                              .entities = entities});
+            place(player, {-300, 600, 61});
+        } else {
+            stage(classname, {.skill = skill,
+                              .distance = 240,
+                              .height = 130,
+                              .unseen = true,
+                              .brushes = "brush 200 -2048 0  400 2048 100",
+                              .entities = entities});
+        }
+        run_frames(5);
+        monster->enemy = player;
+    }
+
+    // As though its run had reached that frame: the run callback, and the end of the move that leads into
+    // the run where that is where the frame lies.
+    void run_on_frame(int frame)
+    {
+        monster->monster.run(monster);
+        if (!monster->monster.currentmove->contains(frame))
+            monster->monster.currentmove->on_end(monster);
+        monster->s.frame = frame;
+    }
+
+    // How high above where it stood it rises in the jump that it is playing, which holds in the air until it
+    // lands.
+    float rise_in_jump()
+    {
+        const MonsterMove* jump = monster->monster.currentmove;
+        const float start = monster->s.origin.z;
+        float highest = start;
+        EXPECT_TRUE(run_until(
+            [&] {
+                highest = std::max(highest, monster->s.origin.z);
+                return monster->monster.currentmove != jump;
+            },
+            5));
+        return highest - start;
+    }
+};
+
+// A take-off throws it at least 300 up, which lifts it some 56 units.
+constexpr float TAKE_OFF_RISE = 40;
+
+TEST_F(Blocked, JumpersTakeOffFromEveryFrameOfTheirRun)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        for (const bool jumps_up : {false, true}) {
+            std::vector<int> grounded_on;
+            for (int frame = jumper.first_run_frame; frame <= jumper.last_run_frame; ++frame) {
+                stage_at_ledge(jumper.classname, jumps_up);
+                run_on_frame(frame);
+                ASSERT_TRUE(monster->monster.path_blocked(monster, 10)) << jumper.classname << ' ' << frame;
+                if (rise_in_jump() < TAKE_OFF_RISE)
+                    grounded_on.push_back(frame);
+            }
+            EXPECT_THAT(grounded_on, ElementsAre()) << jumper.classname << (jumps_up ? " up" : " down");
+        }
+    }
+}
+
+// A pain or a death between the choice of a jump and its first step leaves none of the jump's frames
+// pending, and the run after the pain plays none of the frames that it shares with the jump twice. A pain
+// that shows nothing, at the hardest skill, leaves the jump to take off.
+TEST_F(Blocked, JumpersHurtBeforeTheyJumpLeaveNoFramePending)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        stage_at_ledge(jumper.classname, false);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        const MonsterMove* jump = monster->monster.currentmove;
+        hurt(monster, 10);
+        const MonsterMove* pain = monster->monster.currentmove;
+        ASSERT_NE(pain, jump) << jumper.classname;
+        EXPECT_EQ(monster->monster.pending_frame, 0) << jumper.classname;
+        ASSERT_TRUE(run_until([&] { return monster->monster.currentmove != pain; }));
+        std::vector<int> frames{monster->s.frame};
+        for (int step = 0; step < 4; ++step) {
+            run_frames();
+            frames.push_back(monster->s.frame);
+        }
+        EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end()) == frames.end())
+            << jumper.classname << " after its pain: " << testing::PrintToString(frames);
+
+        stage_at_ledge(jumper.classname, false);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        slay();
+        EXPECT_NE(monster->monster.currentmove, jump) << jumper.classname;
+        EXPECT_EQ(monster->monster.pending_frame, 0) << jumper.classname;
+
+        stage_at_ledge(jumper.classname, false, 3);
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        hurt(monster, 10);
+        EXPECT_GE(rise_in_jump(), TAKE_OFF_RISE) << jumper.classname << " at the hardest skill";
+    }
+}
+
+// Hurt by another monster between the choice of a jump and its first step, it turns on that one and runs
+// at it; at the hardest skill the blow shows no pain. The run plays none of the frames that it shares with
+// the jump twice.
+TEST_F(Blocked, JumpersThatTurnOnAnotherMonsterBeforeTheyJumpRunOnFromTheirFirstFrame)
+{
+    for (const Jumper& jumper : JUMPERS) {
+        stage_at_ledge(jumper.classname, false, 3,
+                       "{ classname monster_brain targetname other origin \"-1500 1500 24\" }");
+        GameEntity* other = named("other");
+        run_on_frame(jumper.last_run_frame);
+        ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+        T_Damage(monster, {.inflictor = other, .attacker = other, .point = monster->s.origin, .damage = 10});
+        ASSERT_EQ(monster->enemy, other) << jumper.classname;
+        std::vector<int> frames;
+        for (int step = 0; step < 6; ++step) {
+            run_frames();
+            frames.push_back(monster->s.frame);
+        }
+        EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end()) == frames.end())
+            << jumper.classname << ": " << testing::PrintToString(frames);
+    }
+}
+
+// A game saved between the choice of a jump and its first step carries the start of the jump over.
+TEST_F(Blocked, JumpersChooseAJumpThatTakesOffAfterASaveAndALoad)
+{
+    enable_saves();
+    stage_at_ledge("monster_berserk", false);
+    run_on_frame(40);
+    ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+    execute("save a");
+    execute("load a");
+    monster = named("it");
+    ASSERT_TRUE(plays(36, 41));
+    EXPECT_GE(rise_in_jump(), TAKE_OFF_RISE);
+}
+
+// Unlike the others, it may step aside while a jump is under way.
+TEST_F(Blocked, ASoldierThatStepsAsideBeforeItJumpsLeavesNoFramePending)
+{
+    stage_at_ledge("monster_soldier", false);
+    run_on_frame(104);
+    ASSERT_TRUE(monster->monster.path_blocked(monster, 10));
+    monster->monster.sidestep(monster);
+    EXPECT_TRUE(plays(109, 122));
+    EXPECT_EQ(monster->monster.pending_frame, 0);
+}
 
 TEST_F(Blocked, SoldiersJumpDownALedgeTowardsTheirEnemy)
 {

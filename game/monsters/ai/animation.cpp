@@ -61,6 +61,15 @@ void M_MoveFrame(GameEntity* self)
 
 } // namespace
 
+void play_move(GameEntity* self, Move move)
+{
+    MonsterInfo& monster = self->monster;
+    const MonsterMove* given_up = monster.currentmove;
+    if (given_up && given_up != move && monster.pending_frame == given_up->first_frame)
+        monster.pending_frame = 0;
+    monster.currentmove = move;
+}
+
 void restart_move(GameEntity* self, Move move)
 {
     play_move(self, move);

@@ -104,11 +104,10 @@ private:
 using Move = Saved<const MonsterMove>;
 
 // The move starts at its first frame in the next step, unless the current frame lies within it:
-// then it carries on from there.
-inline void play_move(GameEntity* self, Move move)
-{
-    self->monster.currentmove = move;
-}
+// then it carries on from there. A move given up before the step that was to start it over takes that
+// start with it: left pending, the frame would wait for a later move that holds it, as a run holds the
+// frames of the jump that it was to turn into. Any other pending frame stays.
+void play_move(GameEntity* self, Move move);
 
 // Starts at the first frame in any case, which must not be frame 0, and lets go of a frame being held.
 void restart_move(GameEntity* self, Move move);

@@ -178,7 +178,9 @@ bool jump_if_it_helps(GameEntity* self, const Jumps& jumps)
     if (!blocked_checkjump(self, jumps.max_down, jumps.max_up))
         return false;
     monster_done_dodge(self);
-    play_move(self, self->enemy->s.origin.z > self->s.origin.z ? jumps.up : jumps.down);
+    // A jump plays frames of the run that it breaks off and takes off a few frames in, so it starts at its
+    // first frame whatever frame the run had reached.
+    restart_move(self, self->enemy->s.origin.z > self->s.origin.z ? jumps.up : jumps.down);
     return true;
 }
 
