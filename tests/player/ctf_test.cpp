@@ -311,6 +311,7 @@ TEST_F(Ctf, AMoverPassesOverAFlagBaseThatStaysAsItWas)
     struct Mover {
         std::string text;
         Vec3 destination;
+        Vec3 turn;
     };
     const Mover movers[] = {
         {"{ classname func_door model *1 angle -2 lip 41 wait 1 targetname gate }", {0, 0, -79}},
@@ -323,8 +324,13 @@ TEST_F(Ctf, AMoverPassesOverAFlagBaseThatStaysAsItWas)
          {0, 0, -79}},
         // Down by its height, then along x by its length.
         {"{ classname func_door_secret model *1 spawnflags 4 targetname gate }", {64, 0, -120}},
+        // It turns about an axis 140 units south of the flag and 80 below the panel, falling north over it.
+        {R"({ classname func_door_rotating model *1 origin "0 -140 16" distance 90 spawnflags 66 wait -1
+              targetname gate })",
+         {0, -140, 16},
+         {0, 0, -90}},
     };
-    for (const auto& [text, destination] : movers) {
+    for (const auto& [text, destination, turn] : movers) {
         for (const bool is_carried : {false, true}) {
             SCOPED_TRACE(text + (is_carried ? ", the flag carried" : ", the flag at home"));
             start("model 1  -32 -32 80  32 32 200\n" + text + R"(
@@ -345,7 +351,11 @@ TEST_F(Ctf, AMoverPassesOverAFlagBaseThatStaysAsItWas)
             level.running_entity = world();
             mover->use(mover, world(), world());
             // Each step of a push is rounded to an eighth of a unit, and the plat brakes in uneven steps.
-            EXPECT_TRUE(run_until([&] { return is_near(mover->s.origin, destination, 0.25F); }, 8));
+            EXPECT_TRUE(run_until(
+                [&] {
+                    return is_near(mover->s.origin, destination, 0.25F) && is_near(mover->s.angles, turn);
+                },
+                8));
             run_seconds(1);
 
             EXPECT_FALSE(contains(broadcasts(), "flag has returned"));
