@@ -177,6 +177,22 @@ TEST_F(ClassMenus, OnePlayersPagingLeavesAnothersMenuAlone)
     EXPECT_EQ(ada->client->resp.classindex, 1);
 }
 
+// A row holds 31 characters. The console tells of a text that had to be cut to fit.
+TEST_F(ClassMenus, APageTextTooLongForItsRowIsCutAndReported)
+{
+    const std::string fits(25, 'f');
+    const std::string long_name(26, 'l');
+    start_with("{\nname " + fits + "\n}\n{\nname " + long_name + "\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Select Class", "View Class Info", fits});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Name: " + fits + "\""));
+    EXPECT_FALSE(contains(console(), "Com_sprintf"));
+
+    choose(ada, {"Return to Class Info", long_name});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Name: " + long_name.substr(0, 25) + "\""));
+    EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of 32 in 32\n"));
+}
+
 TEST_F(ClassMenus, InformationPagesGoRoundThroughTheStartInventory)
 {
     start_with("{\nname Bare\n}\n{\nname Packed\njump 2\nmax_cells 33\nweapon_pistol 1\nweapon_shotgun 1\n"
