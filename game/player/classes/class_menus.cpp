@@ -5,6 +5,7 @@
 #include "game/core/messages.h"
 #include "game/core/text.h"
 #include "game/items/table.h"
+#include "game/items/weapons/switching.h"
 #include "game/player/classes/class_table.h"
 #include "game/player/connection.h"
 #include "game/player/ctf/flags.h"
@@ -239,6 +240,11 @@ void ClassSelect(GameEntity* player, const MenuEntry& row)
         CTFDeadDropFlag(player);
         CTFDeadDropTech(player);
         ClassInitPersistant(client, row.arg);
+        // One who is in the game holds the class's first weapon at once; an observer raises it as it joins.
+        if (!is_onlooker(player)) {
+            client->newweapon = client->pers.weapon;
+            ChangeWeapon(player);
+        }
         if (coop)
             client->resp.coopkept = client->pers;
     }
