@@ -16,7 +16,7 @@ GameEntity* CreateTargetChangeLevel(std::string_view map)
 {
     GameEntity* exit = G_Spawn();
     exit->classname = "target_changelevel";
-    copy_text(level.nextmap, map);
+    Com_sprintf(level.nextmap, "%.*s", static_cast<int>(map.size()), map.data());
     exit->map = level.nextmap;
     return exit;
 }

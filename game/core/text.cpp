@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t LINE_SIZE = 1024;
 constexpr std::size_t TOKEN_SIZE = 128;
+constexpr std::size_t WORK_AREA_SIZE = 65536; // longer than any text that the game formats
 constexpr double LARGEST_PARSED_FLOAT = 1e9;
 
 char com_token[TOKEN_SIZE];
@@ -78,16 +79,29 @@ void blank_line_breaks(std::span<char> text)
         text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
 }
 
-void Com_sprintf(std::span<char> buffer, const char* format, ...)
+bool Com_sprintf(std::span<char> buffer, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+    const bool fits = Com_vsprintf(buffer, format, arguments);
     va_end(arguments);
+    return fits;
+}
+
+bool Com_vsprintf(std::span<char> buffer, const char* format, std::va_list arguments)
+{
+    // The text is put together apart from the buffer, which an argument may be reading.
+    static char work_area[WORK_AREA_SIZE];
+    const int length = std::vsnprintf(work_area, sizeof work_area, format, arguments);
+    if (length < 0)
+        work_area[0] = '\0';
+    copy_text(buffer, work_area);
 
     const auto size = static_cast<int>(buffer.size());
-    if (length >= size)
-        Com_Printf("Com_sprintf: overflow of %i in %i\n", length, size);
+    if (length < size)
+        return true;
+    Com_Printf("Com_sprintf: overflow of %i in %i\n", length, size);
+    return false;
 }
 
 void Com_Printf(const char* format, ...)

@@ -51,8 +51,10 @@ void copy_text(std::span<char> buffer, std::string_view text);
 // becomes a blank.
 void blank_line_breaks(std::span<char> text);
 
-// Cuts the text to fit, and then says so on the console.
-void Com_sprintf(std::span<char> buffer, const char* format, ...) PRINTF_FORMAT(2);
+// Cuts the text to fit, and then says so on the console; false when it was cut. An argument may be the
+// buffer itself.
+bool Com_sprintf(std::span<char> buffer, const char* format, ...) PRINTF_FORMAT(2);
+bool Com_vsprintf(std::span<char> buffer, const char* format, std::va_list arguments); // a caller's arguments
 
 // Prints at most 1023 characters on the server console.
 void Com_Printf(const char* format, ...) PRINTF_FORMAT(1);

@@ -139,7 +139,10 @@ Bool32 ClientConnect(GameEntity* player, char* userinfo)
 
 void ClientBegin(GameEntity* player)
 {
+    // A level that was read back has marked every record as gone, and this client is back. Marked first, so
+    // that the copy which a coop player is rebuilt from says so too.
     ClientRecord* client = bind_record(player);
+    client->pers.isconnected = true;
     if (deathmatch) {
         ClientBeginDeathmatch(player);
         return;

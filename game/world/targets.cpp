@@ -228,7 +228,10 @@ void SP_target_speaker(GameEntity* self)
         return;
     }
     char name[64];
-    copy_text(name, std::strstr(st.noise, ".wav") ? st.noise : va("%s.wav", st.noise));
+    if (std::strstr(st.noise, ".wav"))
+        copy_text(name, st.noise);
+    else
+        Com_sprintf(name, "%s.wav", st.noise);
     self->noise_sound = gi.soundindex(name);
 
     default_to(self->volume, 1);

@@ -59,6 +59,32 @@ TEST_F(Rules, TheFragLimitLeadsToTheNextMap)
     }
 }
 
+// A name longer than the level keeps for its next map is cut to 63 characters, and the console says so when
+// the name comes from the rotation. The world's own next map was cut silently as the map was read.
+TEST_F(Rules, ALongNextMapNameIsCutToTheLevelsRoom)
+{
+    const std::string seventy(70, 'q');
+    const std::string kept(63, 'q');
+    const struct {
+        std::string maplist, text, console;
+    } cases[] = {
+        {"test " + seventy, "", "Fraglimit hit.\nCom_sprintf: overflow of 70 in 64\n"},
+        {"", "{ classname worldspawn nextmap " + seventy + " }", "Fraglimit hit.\n"},
+        {"", "{ classname worldspawn nextmap " + kept + " }", "Fraglimit hit.\n"},
+    };
+    set("fraglimit", "1");
+    for (const auto& match : cases) {
+        set("sv_maplist", match.maplist);
+        start(match.text);
+        join("Ada")->client->resp.fragscore = 1;
+        clear_records();
+        run_frames(1);
+        EXPECT_EQ(console(), match.console) << match.maplist << match.text;
+        EXPECT_EQ(level.changemap, kept);
+        EXPECT_STREQ(level.nextmap, kept.c_str());
+    }
+}
+
 TEST_F(Rules, ANextMapNameCannotCarryACommand)
 {
     const std::pair<const char*, const char*> cases[] = {

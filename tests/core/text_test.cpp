@@ -56,6 +56,14 @@ TEST_F(Text, NeverOutgrowsItsBuffer)
     EXPECT_STREQ(small, "twelve ");
     EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of 12 in 8\n"));
 
+    // A text may be formatted from the buffer that it goes into.
+    char own[8] = "abc";
+    Com_sprintf(own, "<%s>", own);
+    EXPECT_STREQ(own, "<abc>");
+    Com_sprintf(own, "%s%s", own, own);
+    EXPECT_STREQ(own, "<abc><a");
+    EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of 10 in 8\n"));
+
     TextBuilder<6> pieces;
     EXPECT_TRUE(pieces.append("%d", 1234));
     EXPECT_FALSE(pieces.append("abc"));

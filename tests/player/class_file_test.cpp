@@ -96,6 +96,17 @@ TEST_F(ClassFile, MayHaveLongPathsAndCarriageReturns)
     EXPECT_STREQ(c.keys, "bind x god\nbind y kill\n");
 }
 
+TEST_F(ClassFile, ThatHasNoRoomForItsPathIsReportedAndNotRead)
+{
+    const std::string name = std::string(4100, 'n') + ".class";
+    set("classfile", name);
+    start();
+    const std::size_t length = (variable("basedir") + "/" + variable("gamedir") + "/" + name).size();
+    EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of " + std::to_string(length) + " in 4096\n"));
+    ASSERT_EQ(player_classes().size(), 1U);
+    EXPECT_STREQ(player_classes()[0].name, "");
+}
+
 TEST_F(ClassFile, CutsAKeyFileThatIsTooLongAtALineEnd)
 {
     std::string keys;

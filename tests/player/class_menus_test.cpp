@@ -177,6 +177,50 @@ TEST_F(ClassMenus, OnePlayersPagingLeavesAnothersMenuAlone)
     EXPECT_EQ(ada->client->resp.classindex, 1);
 }
 
+// A row holds 31 characters. The console tells of a text that had to be cut to fit.
+TEST_F(ClassMenus, APageTextTooLongForItsRowIsCutAndReported)
+{
+    const std::string fits(25, 'f');
+    const std::string long_name(26, 'l');
+    start_with("{\nname " + fits + "\n}\n{\nname " + long_name + "\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Select Class", "View Class Info", fits});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Name: " + fits + "\""));
+    EXPECT_FALSE(contains(console(), "Com_sprintf"));
+
+    choose(ada, {"Return to Class Info", long_name});
+    EXPECT_TRUE(contains(last_layout(ada), "\"Name: " + long_name.substr(0, 25) + "\""));
+    EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of 32 in 32\n"));
+}
+
+// In play the gun and the ammunition that it spends are those of the new class's first weapon at once.
+TEST_F(ClassMenus, APlayerWhoChangesClassInPlayHoldsTheClassesWeapon)
+{
+    set("cheats", "1");
+    start_with("{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
+               "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\nammo_slugs 5\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    command(ada, "use Rocket Launcher");
+    run_seconds(2);
+    ASSERT_EQ(ada->client->pers.weapon, item_def(ITEMID_ROCKET_LAUNCHER));
+
+    command(ada, "noclip");
+    command(ada, "inven");
+    choose(ada, {"Select Class", "Sniper"});
+    command(ada, "putaway");
+    command(ada, "noclip");
+    EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
+    EXPECT_EQ(ada->client->pers.lastweapon, item_def(ITEMID_RAILGUN));
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
+    run_seconds(2);
+    tap_attack(ada);
+    run_seconds(2);
+    EXPECT_EQ(count_temp_entities(TEMP_RAIL_TRAIL), 1);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_ROCKETS], 10);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_SLUGS], 5);
+}
+
 TEST_F(ClassMenus, InformationPagesGoRoundThroughTheStartInventory)
 {
     start_with("{\nname Bare\n}\n{\nname Packed\njump 2\nmax_cells 33\nweapon_pistol 1\nweapon_shotgun 1\n"

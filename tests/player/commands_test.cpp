@@ -259,6 +259,25 @@ TEST_F(PlayerCommands, ListThePlayers)
               {"playerlist", "01:05    0   0 Ada\n00:05    0  12 Bob\n00:05  250   0 Eve (spectator)\n"}});
 }
 
+TEST_F(PlayerCommands, ListThePlayersWhoCameBackToALevel)
+{
+    const std::string spots = R"({ classname info_player_start origin "0 0 24" }
+                                 { classname info_player_coop origin "0 200 24" })";
+    set("coop", "1");
+    set("maxclients", "4");
+    enable_saves();
+    add_map("other", spots);
+    add_map("next", spots);
+    start(spots);
+    join("Ada");
+    join("Bob");
+    for (const char* map : {"other", "test", "next"}) {
+        execute(std::string("gamemap ") + map);
+        run_frames(2);
+        EXPECT_EQ(answer(entity(1), "players"), "  0 Ada\n  0 Bob\n\n2 players\n") << map;
+    }
+}
+
 TEST_F(PlayerCommands, LongListsOfPlayersAreCut)
 {
     set("deathmatch", "1");

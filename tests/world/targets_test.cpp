@@ -28,6 +28,20 @@ TEST_F(Targets, SpeakersPlayOnceOrSwitchTheirLoop)
     EXPECT_EQ(loop->s.sound, 0);
 }
 
+// A sound's name has room for 63 characters. The console tells of a name cut as ".wav" is added to it.
+TEST_F(Targets, ASpeakersNameIsCutToItsRoom)
+{
+    const std::string sixty(60, 'n');
+    const std::string seventy = std::string(66, 'w') + ".wav";
+    start("{ classname target_speaker noise " + sixty + " }\n{ classname target_speaker noise " + seventy +
+          " }");
+    const std::vector<GameEntity*> speakers = find_all("target_speaker");
+    EXPECT_EQ(sound_name(speakers.at(0)->noise_sound), sixty + ".wa");
+    EXPECT_EQ(sound_name(speakers.at(1)->noise_sound), std::string(63, 'w'));
+    EXPECT_TRUE(contains(console(), "Com_sprintf: overflow of 64 in 64\n"));
+    EXPECT_FALSE(contains(console(), "overflow of 70"));
+}
+
 TEST_F(Targets, AnExplosionServesItsDelayOnlyOnce)
 {
     start_with_witness(

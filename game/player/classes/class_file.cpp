@@ -134,9 +134,9 @@ public:
     {
         const char* base = gi.cvar("basedir", ".", CVARFLAG_SERVERINFO)->string;
         const char* folder = gi.cvar("gamedir", "baseq2", CVARFLAG_SERVERINFO)->string;
-        TextBuilder<MAX_PATH_LENGTH> path;
-        if (path.append("%s/%s/%.*s", base, folder, static_cast<int>(name.size()), name.data()))
-            file = std::fopen(path.c_str(), "rb");
+        char path[MAX_PATH_LENGTH + 1];
+        if (Com_sprintf(path, "%s/%s/%.*s", base, folder, static_cast<int>(name.size()), name.data()))
+            file = std::fopen(path, "rb");
     }
 
     ~LineReader()

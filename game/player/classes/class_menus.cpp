@@ -3,7 +3,9 @@
 #include "game/core/cvars.h"
 #include "game/core/entities.h"
 #include "game/core/messages.h"
+#include "game/core/text.h"
 #include "game/items/table.h"
+#include "game/items/weapons/switching.h"
 #include "game/player/classes/class_table.h"
 #include "game/player/connection.h"
 #include "game/player/ctf/flags.h"
@@ -14,6 +16,7 @@
 #include "game/player/roles.h"
 
 #include <algorithm>
+#include <cstdarg>
 
 namespace {
 
@@ -79,6 +82,18 @@ void ClassJoinGame(GameEntity* player, const MenuEntry&)
 
 // The three pages about the class under the player's class cursor.
 
+// A text that a page fills in, formatted into the room of a row; the console tells of one that is cut. It
+// lasts until the next call, for the menu keeps a copy.
+PRINTF_FORMAT(1) const char* page_text(const char* format, ...)
+{
+    static char text[Menu::MAX_TEXT_LENGTH + 1];
+    std::va_list arguments;
+    va_start(arguments, format);
+    Com_vsprintf(text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
 const PlayerClassDef& shown_class(const GameEntity* player)
 {
     return player_classes()[ParseClass(player->client->resp.classcursor)];
@@ -110,7 +125,7 @@ void ShowClassPage3(GameEntity* player)
             continue;
         if (const int line = carried++ - first_listed; line >= 0 && line < ITEMS_PER_PAGE) {
             const char* name = or_empty(item_def(static_cast<ItemId>(index))->display_name);
-            page.set(FIRST_ITEM_ROW + line, {va("%-20s %3d", name, shown.inventory[index])});
+            page.set(FIRST_ITEM_ROW + line, {page_text("%-20s %3d", name, shown.inventory[index])});
         }
     }
     first_listed = carried - first_listed > ITEMS_PER_PAGE ? first_listed + ITEMS_PER_PAGE : -1;
@@ -139,14 +154,14 @@ void ShowClassPage2(GameEntity* player, const MenuEntry&)
 {
     const PlayerClassDef& shown = shown_class(player);
     Menu page = information_page(EnterShowClassPage3);
-    page.set(3, {va("Max Shells:   %d", shown.max_shells)});
-    page.set(4, {va("Max Bullets:  %d", shown.max_bullets)});
-    page.set(5, {va("Max Grenades: %d", shown.max_grenades)});
-    page.set(6, {va("Max Rockets:  %d", shown.max_rockets)});
-    page.set(7, {va("Max Slugs:    %d", shown.max_slugs)});
-    page.set(8, {va("Max Cells:    %d", shown.max_cells)});
+    page.set(3, {page_text("Max Shells:   %d", shown.max_shells)});
+    page.set(4, {page_text("Max Bullets:  %d", shown.max_bullets)});
+    page.set(5, {page_text("Max Grenades: %d", shown.max_grenades)});
+    page.set(6, {page_text("Max Rockets:  %d", shown.max_rockets)});
+    page.set(7, {page_text("Max Slugs:    %d", shown.max_slugs)});
+    page.set(8, {page_text("Max Cells:    %d", shown.max_cells)});
     page.set(10, {"Initial Weapon:"});
-    page.set(11, {va(">%s<", or_empty(shown.initial_weapon->display_name)), MENUALIGN_CENTRE});
+    page.set(11, {page_text(">%s<", or_empty(shown.initial_weapon->display_name)), MENUALIGN_CENTRE});
     switch_to_menu(player, page, NEXT_PAGE_ROW);
 }
 
@@ -154,16 +169,16 @@ void ShowClassPage(GameEntity* player, const MenuEntry&)
 {
     const PlayerClassDef& shown = shown_class(player);
     Menu page = information_page(ShowClassPage2);
-    page.set(2, {va("Name: %s", shown.name)});
+    page.set(2, {page_text("Name: %s", shown.name)});
     if (imposes_skin(shown))
-        page.set(3, {va("Skin: %s", shown.skin)});
-    page.set(4, {va("Health:     %3d", shown.health)});
-    page.set(5, {va("Max Health: %3d", shown.max_health)});
-    page.set(6, {va("Speed:      %f", shown.speed)});
-    page.set(7, {va("Power:      %f", shown.power)});
-    page.set(8, {va("Resistance: %f", shown.resistance)});
-    page.set(9, {va("Jump:       %f", shown.jump)});
-    page.set(10, {va("Knockback:  %f", shown.knockback)});
+        page.set(3, {page_text("Skin: %s", shown.skin)});
+    page.set(4, {page_text("Health:     %3d", shown.health)});
+    page.set(5, {page_text("Max Health: %3d", shown.max_health)});
+    page.set(6, {page_text("Speed:      %f", shown.speed)});
+    page.set(7, {page_text("Power:      %f", shown.power)});
+    page.set(8, {page_text("Resistance: %f", shown.resistance)});
+    page.set(9, {page_text("Jump:       %f", shown.jump)});
+    page.set(10, {page_text("Knockback:  %f", shown.knockback)});
     if (shown.keys[0] != '\0')
         page.set(11, {"This class has key bindings", MENUALIGN_CENTRE});
     switch_to_menu(player, page, NEXT_PAGE_ROW);
@@ -225,6 +240,11 @@ void ClassSelect(GameEntity* player, const MenuEntry& row)
         CTFDeadDropFlag(player);
         CTFDeadDropTech(player);
         ClassInitPersistant(client, row.arg);
+        // One who is in the game holds the class's first weapon at once; an observer raises it as it joins.
+        if (!is_onlooker(player)) {
+            client->newweapon = client->pers.weapon;
+            ChangeWeapon(player);
+        }
         if (coop)
             client->resp.coopkept = client->pers;
     }
