@@ -78,6 +78,28 @@ TEST_F(Medics, ReviveACorpseThatFightsTheirEnemyAndIsCountedOnce)
     EXPECT_EQ(level.monsters_killed, 1);
 }
 
+// A corpse rises where it lay, in the water it died in: it splashed when it first stood there, and it neither
+// leaves the water nor enters it again.
+TEST_F(Medics, ReviveACorpseInTheWaterItDiedInWithoutASplash)
+{
+    stage("monster_medic",
+          {.unseen = true,
+           .brushes = "brush 0 -100 0  200 100 10 water",
+           .entities = R"({ classname monster_parasite targetname body origin "100 0 25" } )"});
+    place(player, {0, -600, 24});
+    corpse = named("body");
+    run_frames(3);
+    ASSERT_TRUE(corpse->flags & ENTFLAG_IN_WATER);
+    ASSERT_EQ(count_sounds("player/watr_in.wav"), 1);
+    lay_to_rest(corpse);
+    provoke();
+    ASSERT_TRUE(run_until([&] { return corpse->health > 0; }));
+    run_frames(3);
+    EXPECT_TRUE(corpse->flags & ENTFLAG_IN_WATER);
+    EXPECT_EQ(count_sounds("player/watr_in.wav"), 1);
+    EXPECT_EQ(count_sounds("player/watr_out.wav"), 0);
+}
+
 TEST_F(Medics, WithNobodyToFightAreDoneHealingOnceTheCorpseStands)
 {
     stage_corpse();
