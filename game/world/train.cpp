@@ -121,19 +121,21 @@ constexpr int MOST_CORNERS_AT_ONCE = 64;
 
 // Whether the leg of no length to the corner must start in the next frame: a leg back to a corner that is
 // still being arrived at would run in a circle for ever within this one, unless the train has set off on
-// a leg of some length since, which ends in a later frame.
+// a leg of some length since, which ends in a later frame. A train that is stopped or called back within
+// its arrivals may still come round without end, so the bound holds whatever the corner.
 bool waits_for_next_frame(const GameEntity* train, const GameEntity* corner)
 {
     int arrivals = 0;
+    const Arrival* at_corner = nullptr;
     for (const Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
         if (arrival->train != train)
             continue;
         if (++arrivals == MOST_CORNERS_AT_ONCE)
             return true;
-        if (arrival->corner == corner)
-            return !arrival->set_off;
+        if (!at_corner && arrival->corner == corner)
+            at_corner = arrival;
     }
-    return false;
+    return at_corner && !at_corner->set_off;
 }
 
 // Sets off for the next corner.
