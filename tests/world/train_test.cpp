@@ -210,6 +210,34 @@ TEST_F(Trains, ThatTheirCornerStopsAndCallsBackPassItSixtyFourTimesAFrame)
     EXPECT_EQ(circles(), 64);
 }
 
+// The elevator takes the train back to b; within that second arrival it sets off for m2, but then stops, at
+// b as it waits there for ever, or because "call" then stops it. It goes nowhere, so the leg back to b waits
+// for the next frame, and the train passes b once a frame, as the first arrival's firing ends each time.
+TEST_F(Trains, ThatAreStoppedAfterTheirCornerCallsThemBackTakeAFrameForEachArrivalThere)
+{
+    for (const auto& [wait_at_b, stopper] :
+         {std::pair{"-1", ""}, {"0", "{ classname trigger_relay targetname call target train }"}}) {
+        SCOPED_TRACE(wait_at_b);
+        start_line("targetname train spawnflags 3", std::string(R"(
+            { classname path_corner targetname b origin "400 0 0" target m2 pathtarget call wait )") +
+                                                        wait_at_b + R"( }
+            { classname path_corner targetname m2 origin "500 0 0" target b }
+            { classname trigger_elevator targetname lift target train }
+            { classname trigger_relay targetname call target lift pathtarget b }
+            )" + stopper + R"(
+            { classname trigger_relay targetname call target witness }
+        )");
+        ASSERT_TRUE(reaches({400, 0, 0}));
+        EXPECT_EQ(witnessed(), 2);
+        EXPECT_EQ(circles(), 1);
+        clear_records();
+        run_frames(5);
+        EXPECT_EQ(witnessed(), 10);
+        EXPECT_EQ(circles(), 5);
+        EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
+    }
+}
+
 TEST_F(Trains, ThatToggleStoppedAtACornerGoOnWhenUsedAfterASave)
 {
     enable_saves();
