@@ -21,8 +21,28 @@ Vec3 origin_on(const GameEntity* self, const GameEntity* corner)
     return corner->s.origin - self->mins;
 }
 
+// A leg of no length ends within the call that starts it: the corner after it is reached at once, from
+// within the arrival at the one before. Each train's corners that are so being arrived at, innermost first.
+struct Arrival {
+    const GameEntity* train;
+    const GameEntity* corner;
+    Arrival* above;
+    bool set_off = false; // on a leg of some length, since this arrival began and not stopped since
+};
+Arrival* innermost_arrival = nullptr;
+
+void note_set_off(const GameEntity* train, bool set_off)
+{
+    for (Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
+        if (arrival->train == train)
+            arrival->set_off = set_off;
+    }
+}
+
+// A leg that it had set off on within its arrivals no longer takes it away from them.
 void halt(GameEntity* self)
 {
+    note_set_off(self, false);
     self->spawnflags &= ~TRAIN_RUNNING;
     self->velocity = {};
     self->think_time = 0;
@@ -63,24 +83,6 @@ bool aim_at_next_corner(GameEntity* self)
     return true;
 }
 
-// A leg of no length ends within the call that starts it: the corner after it is reached at once, from
-// within the arrival at the one before. Each train's corners that are so being arrived at, innermost first.
-struct Arrival {
-    const GameEntity* train;
-    const GameEntity* corner;
-    Arrival* above;
-    bool set_off = false; // on a leg of some length, since this arrival began
-};
-Arrival* innermost_arrival = nullptr;
-
-void mark_set_off(const GameEntity* train)
-{
-    for (Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
-        if (arrival->train == train)
-            arrival->set_off = true;
-    }
-}
-
 void train_resume(GameEntity* self)
 {
     self->spawnflags |= TRAIN_RUNNING;
@@ -88,7 +90,7 @@ void train_resume(GameEntity* self)
     self->mover.start_pos = self->s.origin;
     self->mover.end_pos = origin_on(self, self->target_ent);
     if (VectorLength(self->mover.end_pos - self->mover.start_pos) > 0)
-        mark_set_off(self);
+        note_set_off(self, true);
     Move_Calc(self, self->mover.end_pos, saved<train_wait>);
 }
 
@@ -120,20 +122,22 @@ private:
 constexpr int MOST_CORNERS_AT_ONCE = 64;
 
 // Whether the leg of no length to the corner must start in the next frame: a leg back to a corner that is
-// still being arrived at would run in a circle for ever within this one, unless the train has set off on
-// a leg of some length since, which ends in a later frame.
+// still being arrived at would run in a circle for ever within this one, unless the train has set off since
+// on a leg of some length that it is still on, which ends in a later frame. A train that is stopped and
+// called back within its arrivals may still come round without end, so the bound holds whatever the corner.
 bool waits_for_next_frame(const GameEntity* train, const GameEntity* corner)
 {
     int arrivals = 0;
+    const Arrival* at_corner = nullptr;
     for (const Arrival* arrival = innermost_arrival; arrival; arrival = arrival->above) {
         if (arrival->train != train)
             continue;
         if (++arrivals == MOST_CORNERS_AT_ONCE)
             return true;
-        if (arrival->corner == corner)
-            return !arrival->set_off;
+        if (!at_corner && arrival->corner == corner)
+            at_corner = arrival;
     }
-    return false;
+    return at_corner && !at_corner->set_off;
 }
 
 // Sets off for the next corner.

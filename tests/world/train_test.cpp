@@ -19,6 +19,17 @@ struct Trains : MapScene {
     {
         return run_until([&] { return bool(is_near(train->s.origin, place, 0.2F)); });
     }
+
+    // Lines that cut a firing of "call" short, on the console since the start or the last clear.
+    int circles() const
+    {
+        const std::string text = console();
+        const std::string line = "G_UseTargets: target call runs in a circle\n";
+        int found = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++found;
+        return found;
+    }
 };
 
 TEST_F(Trains, CarryARiderAlongTheirCornersWaitAndFirePathTargets)
@@ -173,19 +184,57 @@ TEST_F(Trains, ThatACornerCallsBackGoOnOnceTheCallIsCut)
         { classname trigger_relay targetname call target lift pathtarget b }
         { classname trigger_relay targetname call target witness }
     )");
-    const auto circles = [&] {
-        const std::string line = "G_UseTargets: target call runs in a circle\n";
-        int found = 0;
-        for (std::size_t at = console().find(line); at != std::string::npos;
-             at = console().find(line, at + 1))
-            ++found;
-        return found;
-    };
     for (const int round : {1, 2}) {
         ASSERT_TRUE(reaches({400, 0, 0}));
         EXPECT_EQ(witnessed(), 3 * round);
         EXPECT_EQ(circles(), round);
         EXPECT_TRUE(run_until([&] { return train->s.origin.x >= 499.8F; }, 1.2F)) << train->s.origin.x;
+    }
+}
+
+// As above, but "call" first stops the train, so that the elevator takes it back to b at every arrival there
+// that is not within the firing: each goes on to b at once, as its leg to m2 is under way. The 64th arrival
+// of the train within one frame makes the next leg to b wait for the next frame.
+TEST_F(Trains, ThatTheirCornerStopsAndCallsBackPassItSixtyFourTimesAFrame)
+{
+    start_line("targetname train spawnflags 3", R"(
+        { classname path_corner targetname b origin "400 0 0" target m2 pathtarget call }
+        { classname path_corner targetname m2 origin "500 0 0" target b }
+        { classname trigger_elevator targetname lift target train }
+        { classname trigger_relay targetname call target train }
+        { classname trigger_relay targetname call target lift pathtarget b }
+        { classname trigger_relay targetname call target witness }
+    )");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    EXPECT_EQ(witnessed(), 2 * 64);
+    EXPECT_EQ(circles(), 64);
+}
+
+// The elevator takes the train back to b; within that second arrival it sets off for m2, but then stops, at
+// b as it waits there for ever, or because "call" then stops it. It goes nowhere, so the leg back to b waits
+// for the next frame, and the train passes b once a frame, as the first arrival's firing ends each time.
+TEST_F(Trains, ThatAreStoppedAfterTheirCornerCallsThemBackTakeAFrameForEachArrivalThere)
+{
+    for (const auto& [wait_at_b, stopper] :
+         {std::pair{"-1", ""}, {"0", "{ classname trigger_relay targetname call target train }"}}) {
+        SCOPED_TRACE(wait_at_b);
+        start_line("targetname train spawnflags 3", std::string(R"(
+            { classname path_corner targetname b origin "400 0 0" target m2 pathtarget call wait )") +
+                                                        wait_at_b + R"( }
+            { classname path_corner targetname m2 origin "500 0 0" target b }
+            { classname trigger_elevator targetname lift target train }
+            { classname trigger_relay targetname call target lift pathtarget b }
+            )" + stopper + R"(
+            { classname trigger_relay targetname call target witness }
+        )");
+        ASSERT_TRUE(reaches({400, 0, 0}));
+        EXPECT_EQ(witnessed(), 2);
+        EXPECT_EQ(circles(), 1);
+        clear_records();
+        run_frames(5);
+        EXPECT_EQ(witnessed(), 10);
+        EXPECT_EQ(circles(), 5);
+        EXPECT_TRUE(is_near(train->s.origin, {400, 0, 0}));
     }
 }
 
