@@ -1,0 +1,136 @@
+// Saves that the game wrote itself, with one word or one text changed, loaded and played: each is refused
+// with a message that names the entity and the field, or plays on. And the chase camera at level times where
+// a tenth of a second no longer moves a float.
+#include "game/core/damage.h"
+#include "game/player/camera.h"
+#include "tests/core/battle.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+std::uint32_t code_of(std::string_view name)
+{
+    for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
+        if (entry->name == name)
+            return entry->code;
+    }
+    ADD_FAILURE() << name << " is not enrolled";
+    return 0;
+}
+
+class ChangedSaves : public Battle {
+public:
+    // The offsets of fields in an entity's image.
+    static constexpr std::size_t PRETHINK = 432, THINK = 436, TOUCH = 444, TEAMCHAIN = 560, TEAMMASTER = 564,
+                                 STAND = 788, WALK = 800;
+
+    std::string level_file;
+
+    void save()
+    {
+        execute("save a");
+        level_file = read_file("save/a/levels/test.sav");
+    }
+
+    // Loads the save with one word of the slot's image changed.
+    std::string play_with(int slot, std::size_t offset, std::uint32_t word)
+    {
+        std::string bytes = level_file;
+        std::memcpy(bytes.data() + images_in(level_file).at(slot) + offset, &word, sizeof word);
+        return play(bytes);
+    }
+
+    // Loads the level file, brings the players back and plays, in a process of its own so that a crash ends
+    // only that play: the fatal error of the load or of the play, or "". The players walk, and die halfway.
+    std::string play(const std::string& bytes)
+    {
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0)
+            return "no pipe";
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string error = play_here(bytes);
+            const ssize_t written = write(pipe_ends[1], error.data(), error.size());
+            _exit(written == static_cast<ssize_t>(error.size()) ? 0 : 1);
+        }
+        close(pipe_ends[1]);
+        std::string error;
+        char text[256];
+        for (ssize_t length = 0; (length = read(pipe_ends[0], text, sizeof text)) > 0;)
+            error.append(text, static_cast<std::size_t>(length));
+        close(pipe_ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return "the play crashed or the sanitizers ended it";
+        return error;
+    }
+
+private:
+    std::string play_here(const std::string& bytes, int frames = 50)
+    {
+        write_file("save/a/levels/test.sav", bytes);
+        server().forget_clients();
+        return fatal_error([&] {
+            execute("load a");
+            const std::vector<GameEntity*> players = {join("Ada"), join("Bob")};
+            for (GameEntity* player : players) {
+                player->flags &= ~ENTFLAG_GODMODE;
+                controls(player).forwardmove = 200;
+            }
+            run_frames(frames / 2);
+            for (GameEntity* player : players)
+                T_Damage(player, {.point = player->s.origin, .damage = 10'000});
+            run_frames(frames - frames / 2);
+        });
+    }
+
+public:
+    static std::string refusal(const GameEntity* ent, const std::string& flaw)
+    {
+        return "entity " + std::to_string(ent->s.number) + " (" + ent->classname + ") " + flaw;
+    }
+
+    // A word for an entity, and what the load says of it. The records are new after a load.
+    struct Change {
+        int slot;
+        std::size_t offset;
+        std::uint32_t word;
+        std::string refusal;
+
+        Change(const GameEntity* ent, std::size_t at, std::uint32_t changed, const std::string& flaw)
+            : slot(ent->s.number), offset(at), word(changed), refusal(ChangedSaves::refusal(ent, flaw))
+        {}
+    };
+
+    void expect_refusals(const std::vector<Change>& changes)
+    {
+        for (const auto& [slot, offset, word, expected] : changes)
+            EXPECT_THAT(play_with(slot, offset, word), HasSubstr(expected)) << expected;
+    }
+};
+
+// The flashlight's think reads its owner's client: a trip bomb's laser is owned by its bomb, a sentry's
+// turret by its base.
+TEST_F(ChangedSaves, ThatGiveTheFlashlightsThinkToWhatNoPlayerOwnsAreRefused)
+{
+    fight();
+    GameEntity* laser = find("laser trip bomb laser");
+    ASSERT_TRUE(laser && is_class(laser->owner, "tripbomb"));
+    ASSERT_TRUE(sentry()->owner && !sentry()->owner->client);
+    save();
+    expect_refusals({
+        {laser, THINK, code_of("flashlight_think"),
+         "cannot run flashlight_think, which needs a player as its owner (think)"},
+        {sentry(), THINK, code_of("flashlight_think"),
+         "cannot run flashlight_think, which needs a player as its owner (think)"},
+    });
+}
+
+} // namespace
