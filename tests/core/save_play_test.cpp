@@ -133,4 +133,22 @@ TEST_F(ChangedSaves, ThatGiveTheFlashlightsThinkToWhatNoPlayerOwnsAreRefused)
     });
 }
 
+// A start is only a monster's first think: standing, it would start again, and stand again.
+TEST_F(ChangedSaves, ThatGiveAMonsterItsStartToStandOrWalkByAreRefused)
+{
+    fight();
+    GameEntity* soldier = named("burnt");
+    save();
+    expect_refusals({
+        {soldier, STAND, code_of("walkmonster_start_go"),
+         "cannot run walkmonster_start_go but as its think (stand)"},
+        {soldier, STAND, code_of("flymonster_start_go"),
+         "cannot run flymonster_start_go but as its think (stand)"},
+        {soldier, STAND, code_of("swimmonster_start_go"),
+         "cannot run swimmonster_start_go but as its think (stand)"},
+        {soldier, WALK, code_of("walkmonster_start_go"),
+         "cannot run walkmonster_start_go but as its think (walk)"},
+    });
+}
+
 } // namespace
