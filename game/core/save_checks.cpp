@@ -163,6 +163,9 @@ constexpr Requirement REQUIREMENTS[] = {
     {NEEDS_MOVER, "a mover's speed", [](const GameEntity& ent) { return ent.mover.speed != 0; }},
     {NEEDS_TARGET_ENT, "a corner to head for",
      [](const GameEntity& ent) { return ent.target_ent != nullptr; }},
+    // The reserved slots are kept when they are freed, with whatever time was left for their think.
+    {NEEDS_FREEABLE, "a slot that can be freed",
+     [](const GameEntity& ent) { return slot_of(&ent) >= reserved_slots(game.maxclients); }},
 };
 
 const Enrolment* enrolment_in(const GameEntity& ent, const SaveField& row)

@@ -151,4 +151,22 @@ TEST_F(ChangedSaves, ThatGiveAMonsterItsStartToStandOrWalkByAreRefused)
     });
 }
 
+// A fire's and a positron's thinks renew their time and then free their entity, which a reserved slot keeps.
+TEST_F(ChangedSaves, ThatGiveAReservedSlotAThinkThatFreesItAreRefused)
+{
+    fight();
+    GameEntity* world = entity(0);
+    GameEntity* body = entity(3);
+    save();
+    expect_refusals({
+        {world, PRETHINK, code_of("FYR_SmallExplodeThink"),
+         "cannot run FYR_SmallExplodeThink but as its think (prethink)"},
+        {body, PRETHINK, code_of("Positron_Think"), "cannot run Positron_Think but as its think (prethink)"},
+        {body, THINK, code_of("FYR_SmallExplodeThink"),
+         "cannot run FYR_SmallExplodeThink, which needs a slot that can be freed (think)"},
+        {world, THINK, code_of("Positron_Think"),
+         "cannot run Positron_Think, which needs a slot that can be freed (think)"},
+    });
+}
+
 } // namespace
