@@ -169,4 +169,21 @@ TEST_F(ChangedSaves, ThatGiveAReservedSlotAThinkThatFreesItAreRefused)
     });
 }
 
+// The world's touch runs whenever a player walks on it. The hook reads its owner's client; a nuke and a
+// napalm rocket explode and free themselves, which the world is not.
+TEST_F(ChangedSaves, ThatGiveTheWorldATouchThatItCannotRunAreRefused)
+{
+    fight();
+    GameEntity* world = entity(0);
+    save();
+    expect_refusals({
+        {world, TOUCH, code_of("CTFGrappleTouch"),
+         "cannot run CTFGrappleTouch, which needs a player as its owner (touch)"},
+        {world, TOUCH, code_of("nuke_touch"),
+         "cannot run nuke_touch, which needs a slot that can be freed (touch)"},
+        {world, TOUCH, code_of("firerocket_touch"),
+         "cannot run firerocket_touch, which needs a slot that can be freed (touch)"},
+    });
+}
+
 } // namespace
