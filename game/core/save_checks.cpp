@@ -217,6 +217,23 @@ void check_needs(SaveReader& file, const GameEntity& ent)
         refuse_entity(file, ent, "has a think time but no think", "think_time");
 }
 
+// Its prethink sets its think time anew every frame, and it has no think.
+bool lives_by_its_prethink(const GameEntity* ent)
+{
+    return ent && !ent->think && (ent->prethink.needs() & NEEDS_NO_THINK);
+}
+
+// The pusher runs the think of each entity on its master's team, in the master's frame: one that lives by its
+// prethink may not have renewed its time yet.
+void check_team(SaveReader& file, const GameEntity& ent)
+{
+    if (lives_by_its_prethink(ent.teamchain))
+        refuse_entity(file, ent, "leads its team to one that has no think", "teamchain");
+    if (lives_by_its_prethink(&ent) && (ent.teammaster || ent.teamchain))
+        refuse_entity(file, ent, "has no think and cannot be on a team",
+                      ent.teammaster ? "teammaster" : "teamchain");
+}
+
 bool runs_in_a_circle(const GameEntity* ent, GameEntity* GameEntity::*next)
 {
     for (int steps = 0; ent && steps <= globals.num_edicts; ++steps)
@@ -309,6 +326,7 @@ void check_entities_together(SaveReader& file)
         if (runs_in_a_circle(ent, &GameEntity::teamchain) ||
             (ent->item && runs_in_a_circle(ent->teammaster, &GameEntity::chain)))
             file.refuse("a team runs in a circle");
+        check_team(file, *ent);
         check_needs(file, *ent);
     }
 }

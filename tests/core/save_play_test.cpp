@@ -186,4 +186,21 @@ TEST_F(ChangedSaves, ThatGiveTheWorldATouchThatItCannotRunAreRefused)
     });
 }
 
+// The pusher runs the think of everything on its team before the camera's prethink has renewed its time.
+TEST_F(ChangedSaves, ThatTeamTheChaseCameraAreRefused)
+{
+    fight();
+    GameEntity* gate = named("gate");
+    GameEntity* camera = entity(2)->client->chasecament;
+    GameEntity* tank = find("monster_tank");
+    save();
+    const auto slot_word = [&](const GameEntity* ent) { return static_cast<std::uint32_t>(slot_of(ent)); };
+    expect_refusals({
+        {gate, TEAMCHAIN, slot_word(camera), "leads its team to one that has no think (teamchain)"},
+        {tank, TEAMCHAIN, slot_word(camera), "leads its team to one that has no think (teamchain)"},
+        {camera, TEAMMASTER, slot_word(gate), "has no think and cannot be on a team (teammaster)"},
+        {camera, TEAMCHAIN, slot_word(gate), "has no think and cannot be on a team (teamchain)"},
+    });
+}
+
 } // namespace
