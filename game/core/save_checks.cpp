@@ -328,5 +328,7 @@ void check_entities_together(SaveReader& file)
             file.refuse("a team runs in a circle");
         check_team(file, *ent);
         check_needs(file, *ent);
+        if (is_class(ent, WOKEN_AT_LOAD) && !ent->think)
+            refuse_entity(file, *ent, "is woken by its class but has no think", "classname");
     }
 }

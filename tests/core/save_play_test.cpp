@@ -203,4 +203,15 @@ TEST_F(ChangedSaves, ThatTeamTheChaseCameraAreRefused)
     });
 }
 
+// A load wakes every entity of the class of cross-level targets; one that was something else has no think.
+TEST_F(ChangedSaves, ThatMakeAnEntityWithoutAThinkACrossLevelTargetAreRefused)
+{
+    fight(R"({ classname info_notnull targetname plain origin "0 300 40" })");
+    GameEntity* plain = named("plain");
+    plain->classname = "target_crosslevel_target";
+    const std::string expected = refusal(plain, "is woken by its class but has no think (classname)");
+    save();
+    EXPECT_THAT(play(level_file), HasSubstr(expected));
+}
+
 } // namespace
