@@ -214,4 +214,34 @@ TEST_F(ChangedSaves, ThatMakeAnEntityWithoutAThinkACrossLevelTargetAreRefused)
     EXPECT_THAT(play(level_file), HasSubstr(expected));
 }
 
+// Bob's camera keeps ahead of the level time, as a tenth of a second did until it no longer moved a float.
+TEST_F(ChangedSaves, KeepTheChaseCameraOnAtAnyLevelTimeThatALoadAccepts)
+{
+    constexpr int YOUNG = 20'971'518, FIRST_PAST = 20'971'520, LAST_ACCEPTED = 100'000'000;
+    for (const int frame : {YOUNG, FIRST_PAST - 1, FIRST_PAST, LAST_ACCEPTED}) {
+        start();
+        GameEntity* bob = join("Bob");
+        command(bob, "chasecam");
+        run_frames(2);
+        level.frame_number = frame;
+        const std::string error = fatal_error([&] { run_frames(); });
+        ASSERT_EQ(error, "") << frame;
+        const GameEntity* camera = bob->client->chasecament;
+        ASSERT_TRUE(is_class(camera, "chasecam")) << frame;
+        if (frame == YOUNG) {
+            // 2097151.9 s is 2097151.875 as a float, and a tenth later rounds to 2097152.
+            EXPECT_EQ(level.level_time, 2097151.875F);
+            EXPECT_EQ(camera->think_time, 2097152.0F);
+        }
+        if (frame + 1 == FIRST_PAST) {
+            // 2097152 + 0.1 is 2097152 again: the next float is a quarter of a second on.
+            EXPECT_EQ(level.level_time, 2097152.0F);
+            EXPECT_EQ(camera->think_time, 2097152.25F);
+        }
+        EXPECT_EQ(fatal_error([&] { run_frames(30); }), "") << frame;
+        EXPECT_GT(camera->think_time, level.level_time) << frame;
+        EXPECT_TRUE(bob->client->chasecamon) << frame;
+    }
+}
+
 } // namespace
