@@ -2,6 +2,7 @@
 // with a message that names the entity and the field, or plays on. And the chase camera at level times where
 // a tenth of a second no longer moves a float.
 #include "game/core/damage.h"
+#include "game/items/projectiles/rocket.h"
 #include "game/player/camera.h"
 #include "tests/core/battle.h"
 
@@ -117,18 +118,45 @@ public:
 };
 
 // The flashlight's think reads its owner's client: a trip bomb's laser is owned by its bomb, a sentry's
-// turret by its base.
+// turret by its base, a turret by its driver and a monster's rocket by the monster.
 TEST_F(ChangedSaves, ThatGiveTheFlashlightsThinkToWhatNoPlayerOwnsAreRefused)
 {
     fight();
     GameEntity* laser = find("laser trip bomb laser");
     ASSERT_TRUE(laser && is_class(laser->owner, "tripbomb"));
     ASSERT_TRUE(sentry()->owner && !sentry()->owner->client);
+    GameEntity* tank = find("monster_tank");
+    fire_rocket(tank, tank->s.origin + Vec3{-40, 0, 40}, {-1, 0, 0}, {.damage = 50, .speed = 100});
+    const std::vector<GameEntity*> rockets = find_all("rocket");
+    const auto tanks = std::ranges::find(rockets, tank, &GameEntity::owner);
+    ASSERT_NE(tanks, rockets.end());
+    GameEntity* rocket = *tanks;
     save();
     expect_refusals({
         {laser, THINK, code_of("flashlight_think"),
          "cannot run flashlight_think, which needs a player as its owner (think)"},
         {sentry(), THINK, code_of("flashlight_think"),
+         "cannot run flashlight_think, which needs a player as its owner (think)"},
+        {rocket, PRETHINK, code_of("flashlight_think"),
+         "cannot run flashlight_think, which needs a player as its owner (prethink)"},
+    });
+
+    start(R"(
+        model 1  -8 -8 -40  8 8 -12
+        model 2  -8 -4 -4   40 4 4
+        { classname turret_base model *1 origin "500 0 40" team t }
+        { classname turret_breach model *2 origin "500 0 40" team t targetname gun }
+        { classname turret_driver origin "460 0 30" target gun }
+    )");
+    run_frames(3);
+    GameEntity* base = find("turret_base");
+    GameEntity* breach = named("gun");
+    ASSERT_TRUE(is_class(breach->owner, "turret_driver") && base->owner == breach->owner);
+    save();
+    expect_refusals({
+        {base, THINK, code_of("flashlight_think"),
+         "cannot run flashlight_think, which needs a player as its owner (think)"},
+        {breach, THINK, code_of("flashlight_think"),
          "cannot run flashlight_think, which needs a player as its owner (think)"},
     });
 }
