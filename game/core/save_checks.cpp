@@ -3,6 +3,7 @@
 #include "game/core/entities.h"
 #include "game/core/record_layout.h"
 #include "game/core/save_file.h"
+#include "game/monsters/ai/life.h"
 #include "game/world/turret_driver.h"
 
 #include <algorithm>
@@ -125,12 +126,13 @@ void tame_numbers(GameEntity& e)
 }
 
 // The AI calls these without asking, on whatever has an animation.
-// An animation calls on these, but a turret's driver plays none.
+// An animation calls on these, but a turret's driver plays none, and neither do remains that wait to come
+// back (a driver's head among them): what comes back is spawned anew, with all its callbacks.
 bool lacks_monster_callbacks(const GameEntity& ent)
 {
     const MonsterInfo& monster = ent.monster;
     return monster.currentmove && !(monster.stand && monster.run && monster.checkattack) &&
-           !is_turret_driver(&ent);
+           !is_turret_driver(&ent) && ent.think != MonsterRespawn;
 }
 
 bool is_in_player_slot(const GameEntity* ent)

@@ -3,6 +3,7 @@
 // a tenth of a second no longer moves a float.
 #include "game/core/damage.h"
 #include "game/items/projectiles/rocket.h"
+#include "game/monsters/ai/life.h"
 #include "game/player/camera.h"
 #include "tests/core/battle.h"
 
@@ -270,6 +271,34 @@ TEST_F(ChangedSaves, KeepTheChaseCameraOnAtAnyLevelTimeThatALoadAccepts)
         EXPECT_GT(camera->think_time, level.level_time) << frame;
         EXPECT_TRUE(bob->client->chasecamon) << frame;
     }
+}
+
+// A driver that a player used stands as an infantryman, with an animation but none of a monster's other
+// callbacks. Gibbed, his head waits for its next think, when it goes, and plays no animation meanwhile.
+TEST_F(ChangedSaves, KeepTheHeadOfATurretsDriverWhoStood)
+{
+    start(R"(
+        model 1  -8 -8 -40  8 8 -12
+        model 2  -8 -4 -4   40 4 4
+        { classname turret_base model *1 origin "500 0 40" team t }
+        { classname turret_breach model *2 origin "500 0 40" team t targetname gun }
+        { classname turret_driver origin "460 0 30" target gun targetname crew }
+    )");
+    GameEntity* ada = join("Ada");
+    run_frames(3);
+    GameEntity* driver = named("crew");
+    driver->use(driver, ada, ada);
+    run_frames(1);
+    ASSERT_TRUE(driver->monster.currentmove);
+    T_Damage(driver, {.inflictor = ada, .attacker = ada, .point = driver->s.origin, .damage = 500});
+    ASSERT_TRUE(driver->inuse);
+    ASSERT_TRUE(driver->think == MonsterRespawn); // as a head
+    const int slot = slot_of(driver);
+    save();
+
+    EXPECT_EQ(play(level_file), "");
+    load_and_save_again();
+    EXPECT_TRUE(entity(slot)->inuse);
 }
 
 } // namespace
