@@ -4,7 +4,6 @@
 #include "game/core/damage.h"
 #include "game/items/projectiles/rocket.h"
 #include "game/monsters/ai/life.h"
-#include "game/player/camera.h"
 #include "tests/core/battle.h"
 
 #include <gmock/gmock.h>
