@@ -1,5 +1,6 @@
 // The class menus: looking at the classes, choosing one, joining and changing in play.
 #include "game/core/cvars.h"
+#include "game/core/damage.h"
 #include "game/items/table.h"
 #include "tests/support/scene.h"
 
@@ -219,6 +220,57 @@ TEST_F(ClassMenus, APlayerWhoChangesClassInPlayHoldsTheClassesWeapon)
     EXPECT_EQ(count_temp_entities(TEMP_RAIL_TRAIL), 1);
     EXPECT_EQ(ada->client->pers.inventory[ITEMID_ROCKETS], 10);
     EXPECT_EQ(ada->client->pers.inventory[ITEMID_SLUGS], 5);
+}
+
+// A gun taken out of the hand as it fires leaves no sound of it behind.
+TEST_F(ClassMenus, AClassChosenWhileFiringSilencesTheWeaponHeldBefore)
+{
+    set("cheats", "1");
+    start_with("{\nname Gunner\ninitial_weapon weapon_chaingun\n}\n{\nname Plain\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    hold_attack(ada);
+    run_frames(12);
+    ASSERT_EQ(sound_name(ada->s.sound), "weapons/chngnl1a.wav");
+
+    choose(ada, {"Select Class", "Plain"});
+    hold_attack(ada, false);
+    run_seconds(2);
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_blast/tris.md2");
+    EXPECT_EQ(ada->s.sound, 0);
+}
+
+// A corpse keeps lying as it fell, and the class's weapon comes up when the player comes back.
+TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
+{
+    set("cheats", "1");
+    start_with("{\nname Plain\n}\n{\nname Sniper\ninitial_weapon weapon_railgun\n}\n", "coop");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    T_Damage(ada, {.damage = 110});
+    run_seconds(2);
+    ASSERT_EQ(ada->dead_state, DEADSTATE_DEAD);
+    const int fallen = ada->s.frame;
+
+    choose(ada, {"Select Class", "Sniper"});
+    run_seconds(1);
+    EXPECT_EQ(ada->s.frame, fallen);
+    EXPECT_EQ(ada->client->ps.gunindex, 0);
+
+    tap_attack(ada);
+    run_seconds(1);
+    EXPECT_EQ(ada->dead_state, DEADSTATE_ALIVE);
+    EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
+    EXPECT_EQ(ada->client->ammoslot, ITEMID_NONE);
 }
 
 TEST_F(ClassMenus, InformationPagesGoRoundThroughTheStartInventory)

@@ -240,8 +240,11 @@ void ClassSelect(GameEntity* player, const MenuEntry& row)
         CTFDeadDropFlag(player);
         CTFDeadDropTech(player);
         ClassInitPersistant(client, row.arg);
-        // One who is in the game holds the class's first weapon at once; an observer raises it as it joins.
-        if (!is_onlooker(player)) {
+        // One who plays holds the class's first weapon at once, and the hum of a gun that was firing stops
+        // with it. An observer raises the weapon as it joins, and a corpse, which holds none, as it comes
+        // back.
+        if (player->dead_state == DEADSTATE_ALIVE && !is_onlooker(player)) {
+            client->weaponhum = 0;
             client->newweapon = client->pers.weapon;
             ChangeWeapon(player);
         }
