@@ -2,6 +2,7 @@
 #include "game/core/cvars.h"
 #include "game/core/damage.h"
 #include "game/items/table.h"
+#include "game/records/globals.h"
 #include "tests/support/scene.h"
 
 #include <tuple>
@@ -271,6 +272,40 @@ TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
     EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
     EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
     EXPECT_EQ(ada->client->ammoslot, ITEMID_NONE);
+}
+
+// Frozen solid, the body keeps its pose; the hands hold the class's weapon, which comes up after the thaw.
+TEST_F(ClassMenus, AFrozenPlayerWhoChangesClassKeepsItsPose)
+{
+    set("cheats", "1");
+    start_with("{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
+               "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\nammo_slugs 5\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    command(ada, "use Rocket Launcher");
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    ada->flags |= ENTFLAG_FROZEN;
+    ada->thaw_time = level.level_time + 2;
+    run_frames(2);
+    const int pose = ada->s.frame;
+
+    choose(ada, {"Select Class", "Sniper"});
+    run_frames(2);
+    EXPECT_EQ(ada->s.frame, pose);
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
+
+    command(ada, "putaway");
+    run_seconds(2);
+    ASSERT_FALSE(ada->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
+    tap_attack(ada);
+    run_seconds(2);
+    EXPECT_EQ(count_temp_entities(TEMP_RAIL_TRAIL), 1);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_ROCKETS], 10);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_SLUGS], 5);
 }
 
 TEST_F(ClassMenus, InformationPagesGoRoundThroughTheStartInventory)
