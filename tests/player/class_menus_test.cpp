@@ -1,6 +1,8 @@
 // The class menus: looking at the classes, choosing one, joining and changing in play.
 #include "game/core/cvars.h"
+#include "game/core/damage.h"
 #include "game/items/table.h"
+#include "game/records/globals.h"
 #include "tests/support/scene.h"
 
 #include <tuple>
@@ -214,6 +216,91 @@ TEST_F(ClassMenus, APlayerWhoChangesClassInPlayHoldsTheClassesWeapon)
     EXPECT_EQ(ada->client->pers.lastweapon, item_def(ITEMID_RAILGUN));
     EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
     run_seconds(2);
+    tap_attack(ada);
+    run_seconds(2);
+    EXPECT_EQ(count_temp_entities(TEMP_RAIL_TRAIL), 1);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_ROCKETS], 10);
+    EXPECT_EQ(ada->client->pers.inventory[ITEMID_SLUGS], 5);
+}
+
+// A gun taken out of the hand as it fires leaves no sound of it behind.
+TEST_F(ClassMenus, AClassChosenWhileFiringSilencesTheWeaponHeldBefore)
+{
+    set("cheats", "1");
+    start_with("{\nname Gunner\ninitial_weapon weapon_chaingun\n}\n{\nname Plain\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    hold_attack(ada);
+    run_frames(12);
+    ASSERT_EQ(sound_name(ada->s.sound), "weapons/chngnl1a.wav");
+
+    choose(ada, {"Select Class", "Plain"});
+    hold_attack(ada, false);
+    run_seconds(2);
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_blast/tris.md2");
+    EXPECT_EQ(ada->s.sound, 0);
+}
+
+// A corpse keeps lying as it fell, and the class's weapon comes up when the player comes back.
+TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
+{
+    set("cheats", "1");
+    start_with("{\nname Plain\n}\n{\nname Sniper\ninitial_weapon weapon_railgun\n}\n", "coop");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    T_Damage(ada, {.damage = 110});
+    run_seconds(2);
+    ASSERT_EQ(ada->dead_state, DEADSTATE_DEAD);
+    const int fallen = ada->s.frame;
+
+    choose(ada, {"Select Class", "Sniper"});
+    run_seconds(1);
+    EXPECT_EQ(ada->s.frame, fallen);
+    EXPECT_EQ(ada->client->ps.gunindex, 0);
+
+    tap_attack(ada);
+    run_seconds(1);
+    EXPECT_EQ(ada->dead_state, DEADSTATE_ALIVE);
+    EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
+    EXPECT_EQ(ada->client->ammoslot, ITEMID_NONE);
+}
+
+// Frozen solid, the body keeps its pose; the hands hold the class's weapon, which comes up after the thaw.
+TEST_F(ClassMenus, AFrozenPlayerWhoChangesClassKeepsItsPose)
+{
+    set("cheats", "1");
+    start_with("{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
+               "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\nammo_slugs 5\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    command(ada, "use Rocket Launcher");
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    ada->flags |= ENTFLAG_FROZEN;
+    ada->thaw_time = level.level_time + 2;
+    run_frames(2);
+    const int pose = ada->s.frame;
+
+    choose(ada, {"Select Class", "Sniper"});
+    run_frames(2);
+    EXPECT_EQ(ada->s.frame, pose);
+    EXPECT_EQ(model_name(ada->client->ps.gunindex), "models/weapons/v_rail/tris.md2");
+
+    command(ada, "putaway");
+    run_seconds(2);
+    ASSERT_FALSE(ada->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(ada->client->pers.weapon, item_def(ITEMID_RAILGUN));
     tap_attack(ada);
     run_seconds(2);
     EXPECT_EQ(count_temp_entities(TEMP_RAIL_TRAIL), 1);

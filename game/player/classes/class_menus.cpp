@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <tuple>
 
 namespace {
 
@@ -230,6 +231,19 @@ void move_cursor_and(GameEntity* player, const MenuEntry& row)
 
 constexpr Select* InfoClassSelect = move_cursor_and<ShowClassPage>;
 
+// One who plays holds the class's first weapon at once, and the hum of a gun that was firing stops with it.
+// A frozen body keeps its pose: only the hands change.
+void hold_class_weapon(GameEntity* player)
+{
+    ClientRecord* client = player->client;
+    const auto pose = std::tuple{player->s.frame, client->animpriority, client->animlast};
+    client->weaponhum = 0;
+    client->newweapon = client->pers.weapon;
+    ChangeWeapon(player);
+    if (player->flags & ENTFLAG_FROZEN)
+        std::tie(player->s.frame, client->animpriority, client->animlast) = pose;
+}
+
 void ClassSelect(GameEntity* player, const MenuEntry& row)
 {
     ClientRecord* client = player->client;
@@ -240,11 +254,9 @@ void ClassSelect(GameEntity* player, const MenuEntry& row)
         CTFDeadDropFlag(player);
         CTFDeadDropTech(player);
         ClassInitPersistant(client, row.arg);
-        // One who is in the game holds the class's first weapon at once; an observer raises it as it joins.
-        if (!is_onlooker(player)) {
-            client->newweapon = client->pers.weapon;
-            ChangeWeapon(player);
-        }
+        // An observer raises the weapon as it joins, and a corpse, which holds none, as it comes back.
+        if (player->dead_state == DEADSTATE_ALIVE && !is_onlooker(player))
+            hold_class_weapon(player);
         if (coop)
             client->resp.coopkept = client->pers;
     }
