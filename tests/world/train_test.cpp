@@ -257,6 +257,31 @@ TEST_F(Trains, ThatToggleStoppedAtACornerGoOnWhenUsedAfterASave)
     EXPECT_TRUE(reaches({400, 100, 0}));
 }
 
+// A fatal error within the arrival at b leaves nothing of that arrival behind: after a load the train arrives
+// at b afresh, fires its path target half a second later and reaches c a second after b.
+TEST_F(Trains, ArriveAfreshAfterALoadThatFollowsAFatalErrorWithinAnArrival)
+{
+    enable_saves();
+    start_line("", R"(
+        { classname path_corner targetname b origin "400 0 0" target c pathtarget later }
+        { classname path_corner targetname c origin "400 100 0" }
+        { classname trigger_relay targetname later target witness delay 0.5 }
+    )");
+    join("Ada");
+    ASSERT_TRUE(reaches({300, 0, 0}));
+    ASSERT_EQ(fatal_error([&] { execute("save a"); }), "");
+    while (globals.num_edicts < game.maxentities)
+        G_Spawn();
+    EXPECT_EQ(fatal_error([&] { reaches({400, 0, 0}); }), "ED_Alloc: no free edicts");
+
+    ASSERT_EQ(fatal_error([&] { execute("load a"); }), "");
+    train = find("func_train");
+    ASSERT_TRUE(reaches({400, 0, 0}));
+    run_seconds(0.6F);
+    EXPECT_EQ(witnessed(), 1);
+    EXPECT_TRUE(run_until([&] { return is_near(train->s.origin, {400, 100, 0}, 0.2F); }, 0.6F));
+}
+
 TEST_F(Trains, StopAtAMissingCorner)
 {
     start_line("", "");
