@@ -245,6 +245,31 @@ TEST_F(ClassMenus, AClassChosenWhileFiringSilencesTheWeaponHeldBefore)
     EXPECT_EQ(ada->s.sound, 0);
 }
 
+// The freeze gun's block goes as the gun does: thrown straight ahead, as it would be at a release.
+TEST_F(ClassMenus, AClassChosenWhileHoldingAnIceBlockThrowsIt)
+{
+    set("cheats", "1");
+    start_with("{\nname Freezer\ninitial_weapon weapon_freezegun\n}\n{\nname Plain\n}\n");
+    GameEntity* ada = join("Ada");
+    choose(ada, {"Join Game"});
+    run_seconds(2);
+    command(ada, "noclip");
+    command(ada, "inven");
+    command(ada, "noclip");
+    face(ada, {0, 0, 0});
+    hold_attack(ada);
+    run_frames(12);
+    GameEntity* ice = ada->client->iceblock;
+    ASSERT_TRUE(ice);
+
+    choose(ada, {"Select Class", "Plain"});
+    EXPECT_EQ(ada->client->iceblock, nullptr);
+    EXPECT_TRUE(is_near(ice->velocity, {800, 0, 0}));
+    hold_attack(ada, false);
+    run_frames(5);
+    EXPECT_GT(ice->s.origin.x, ada->s.origin.x + 300);
+}
+
 // A corpse keeps lying as it fell, and the class's weapon comes up when the player comes back.
 TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
 {

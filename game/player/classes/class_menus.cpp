@@ -4,6 +4,7 @@
 #include "game/core/entities.h"
 #include "game/core/messages.h"
 #include "game/core/text.h"
+#include "game/items/projectiles/ice.h"
 #include "game/items/table.h"
 #include "game/items/weapons/switching.h"
 #include "game/player/classes/class_table.h"
@@ -231,13 +232,15 @@ void move_cursor_and(GameEntity* player, const MenuEntry& row)
 
 constexpr Select* InfoClassSelect = move_cursor_and<ShowClassPage>;
 
-// One who plays holds the class's first weapon at once, and the hum of a gun that was firing stops with it.
-// A frozen body keeps its pose: only the hands change.
+// One who plays holds the class's first weapon at once. What a gun that was firing leaves goes with it: its
+// hum stops, and the freeze gun's block is thrown, as at a release. A frozen body keeps its pose: only the
+// hands change.
 void hold_class_weapon(GameEntity* player)
 {
     ClientRecord* client = player->client;
     const auto pose = std::tuple{player->s.frame, client->animpriority, client->animlast};
     client->weaponhum = 0;
+    ThrowIce(player);
     client->newweapon = client->pers.weapon;
     ChangeWeapon(player);
     if (player->flags & ENTFLAG_FROZEN)
