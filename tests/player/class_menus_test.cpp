@@ -13,6 +13,11 @@ const std::string TWO_CLASSES = "{\nname Plain\n}\n"
                                 "{\nname Heavy Guard\nhealth 150\nspeed 0.5\nskin big/one\nkeys guard.keys\n"
                                 "initial_weapon weapon_railgun\nammo_cells 7\n}\n";
 
+// A class that holds the Rocket Launcher, and one whose first weapon is the railgun.
+constexpr const char* ROCKETS_AND_RAILS = "{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
+                                          "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\n"
+                                          "ammo_slugs 5\n}\n";
+
 struct ClassMenus : Scene {
     void start_with(const std::string& classes, const char* mode = "deathmatch", std::string_view map = "")
     {
@@ -41,6 +46,24 @@ struct ClassMenus : Scene {
             }
             command(player, "invuse");
         }
+    }
+
+    // Ada plays with the first class, holding WEAPON if given, and has opened the class menu in play: in
+    // noclip, out of which she has gone again.
+    GameEntity* play_with_class_menu_open(const std::string& classes, const char* mode = "deathmatch",
+                                          const char* weapon = nullptr)
+    {
+        set("cheats", "1");
+        start_with(classes, mode);
+        GameEntity* ada = join("Ada");
+        choose(ada, {"Join Game"});
+        if (weapon)
+            command(ada, std::string("use ") + weapon);
+        run_seconds(2);
+        command(ada, "noclip");
+        command(ada, "inven");
+        command(ada, "noclip");
+        return ada;
     }
 };
 
@@ -199,8 +222,7 @@ TEST_F(ClassMenus, APageTextTooLongForItsRowIsCutAndReported)
 TEST_F(ClassMenus, APlayerWhoChangesClassInPlayHoldsTheClassesWeapon)
 {
     set("cheats", "1");
-    start_with("{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
-               "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\nammo_slugs 5\n}\n");
+    start_with(ROCKETS_AND_RAILS);
     GameEntity* ada = join("Ada");
     choose(ada, {"Join Game"});
     command(ada, "use Rocket Launcher");
@@ -226,14 +248,8 @@ TEST_F(ClassMenus, APlayerWhoChangesClassInPlayHoldsTheClassesWeapon)
 // A gun taken out of the hand as it fires leaves no sound of it behind.
 TEST_F(ClassMenus, AClassChosenWhileFiringSilencesTheWeaponHeldBefore)
 {
-    set("cheats", "1");
-    start_with("{\nname Gunner\ninitial_weapon weapon_chaingun\n}\n{\nname Plain\n}\n");
-    GameEntity* ada = join("Ada");
-    choose(ada, {"Join Game"});
-    run_seconds(2);
-    command(ada, "noclip");
-    command(ada, "inven");
-    command(ada, "noclip");
+    GameEntity* ada =
+        play_with_class_menu_open("{\nname Gunner\ninitial_weapon weapon_chaingun\n}\n{\nname Plain\n}\n");
     hold_attack(ada);
     run_frames(12);
     ASSERT_EQ(sound_name(ada->s.sound), "weapons/chngnl1a.wav");
@@ -248,14 +264,8 @@ TEST_F(ClassMenus, AClassChosenWhileFiringSilencesTheWeaponHeldBefore)
 // The freeze gun's block goes as the gun does: thrown straight ahead, as it would be at a release.
 TEST_F(ClassMenus, AClassChosenWhileHoldingAnIceBlockThrowsIt)
 {
-    set("cheats", "1");
-    start_with("{\nname Freezer\ninitial_weapon weapon_freezegun\n}\n{\nname Plain\n}\n");
-    GameEntity* ada = join("Ada");
-    choose(ada, {"Join Game"});
-    run_seconds(2);
-    command(ada, "noclip");
-    command(ada, "inven");
-    command(ada, "noclip");
+    GameEntity* ada =
+        play_with_class_menu_open("{\nname Freezer\ninitial_weapon weapon_freezegun\n}\n{\nname Plain\n}\n");
     face(ada, {0, 0, 0});
     hold_attack(ada);
     run_frames(12);
@@ -273,14 +283,8 @@ TEST_F(ClassMenus, AClassChosenWhileHoldingAnIceBlockThrowsIt)
 // A corpse keeps lying as it fell, and the class's weapon comes up when the player comes back.
 TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
 {
-    set("cheats", "1");
-    start_with("{\nname Plain\n}\n{\nname Sniper\ninitial_weapon weapon_railgun\n}\n", "coop");
-    GameEntity* ada = join("Ada");
-    choose(ada, {"Join Game"});
-    run_seconds(2);
-    command(ada, "noclip");
-    command(ada, "inven");
-    command(ada, "noclip");
+    GameEntity* ada = play_with_class_menu_open(
+        "{\nname Plain\n}\n{\nname Sniper\ninitial_weapon weapon_railgun\n}\n", "coop");
     T_Damage(ada, {.damage = 110});
     run_seconds(2);
     ASSERT_EQ(ada->dead_state, DEADSTATE_DEAD);
@@ -302,16 +306,7 @@ TEST_F(ClassMenus, ADeadPlayerWhoChangesClassRaisesItsWeaponOnComingBack)
 // Frozen solid, the body keeps its pose; the hands hold the class's weapon, which comes up after the thaw.
 TEST_F(ClassMenus, AFrozenPlayerWhoChangesClassKeepsItsPose)
 {
-    set("cheats", "1");
-    start_with("{\nname Plain\nweapon_rocketlauncher 1\nammo_rockets 10\n}\n"
-               "{\nname Sniper\ninitial_weapon weapon_railgun\nammo_rockets 10\nammo_slugs 5\n}\n");
-    GameEntity* ada = join("Ada");
-    choose(ada, {"Join Game"});
-    command(ada, "use Rocket Launcher");
-    run_seconds(2);
-    command(ada, "noclip");
-    command(ada, "inven");
-    command(ada, "noclip");
+    GameEntity* ada = play_with_class_menu_open(ROCKETS_AND_RAILS, "deathmatch", "Rocket Launcher");
     ada->flags |= ENTFLAG_FROZEN;
     ada->thaw_time = level.level_time + 2;
     run_frames(2);
