@@ -249,8 +249,9 @@ TEST_F(ChangedSaves, ThatMakeAnEntityWithoutAThinkACrossLevelTargetAreRefused)
 }
 
 // What the new needs ask for, as the game itself holds it: Ada's flashlight and hook, her napalm rocket and
-// nuke in flight, a fire's explosion and a positron's pulse, three monsters before their first think, and two
-// cross-level targets, one that has waited in vain and one whose first think is yet to come.
+// nuke in flight, a fire's explosion and a positron's pulse, three monsters before their first think (one of
+// them frozen), and two cross-level targets, one that has waited in vain and one whose first think is yet to
+// come.
 TEST_F(ChangedSaves, KeepWhatTheGameItselfHoldsWhereTheNewNeedsAsk)
 {
     fight(R"(
@@ -284,6 +285,9 @@ TEST_F(ChangedSaves, KeepWhatTheGameItselfHoldsWhereTheNewNeedsAsk)
         ED_CallSpawn(monster);
         ASSERT_TRUE(monster->inuse && monster->think_time > level.level_time) << classname;
     }
+    GameEntity* frozen = find("monster_flyer"); // its start parked until it thaws
+    freeze(frozen, ada);
+    ASSERT_TRUE(frozen->frozen_think.needs() & NEEDS_TO_BE_THINK);
     ASSERT_TRUE(named("waited")->think && named("waited")->think_time == 0);
     ASSERT_TRUE(named("asleep")->think_time > level.level_time);
     save();
