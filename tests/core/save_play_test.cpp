@@ -2,8 +2,14 @@
 // with a message that names the entity and the field, or plays on. And the chase camera at level times where
 // a tenth of a second no longer moves a float.
 #include "game/core/damage.h"
+#include "game/core/spawn_table.h"
+#include "game/items/projectiles/napalm.h"
+#include "game/items/projectiles/nuke.h"
+#include "game/items/projectiles/positron.h"
 #include "game/items/projectiles/rocket.h"
 #include "game/monsters/ai/life.h"
+#include "game/player/ctf/grapple.h"
+#include "game/player/flashlight.h"
 #include "tests/core/battle.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +246,53 @@ TEST_F(ChangedSaves, ThatMakeAnEntityWithoutAThinkACrossLevelTargetAreRefused)
     const std::string expected = refusal(plain, "is woken by its class but has no think (classname)");
     save();
     EXPECT_THAT(play(level_file), HasSubstr(expected));
+}
+
+// What the new needs ask for, as the game itself holds it: Ada's flashlight and hook, her napalm rocket and
+// nuke in flight, a fire's explosion and a positron's pulse, three monsters before their first think (one of
+// them frozen), and two cross-level targets, one that has waited in vain and one whose first think is yet to
+// come.
+TEST_F(ChangedSaves, KeepWhatTheGameItselfHoldsWhereTheNewNeedsAsk)
+{
+    fight(R"(
+        { classname target_crosslevel_target spawnflags 1 delay 0.2 targetname waited }
+        { classname target_crosslevel_target spawnflags 2 delay 1000 targetname asleep }
+    )");
+    GameEntity* ada = entity(1);
+    GameEntity* burnt = named("burnt");
+    burnt->burn_until = level.level_time - 1; // its fire goes out at its next think, in an explosion
+    Use_Flashlight(ada, nullptr);
+    MakePositron(ada, ada, ada->s.origin + Vec3{0, 0, 200}, 0);
+    run_frames(2);
+    // The fire's explosion and the positron's pulse are the only thinks that need a slot that can be freed.
+    std::vector<std::string> classes;
+    for (const GameEntity* ent : all_entities()) {
+        if (ent->think.needs() & NEEDS_FREEABLE)
+            classes.emplace_back(ent->classname);
+    }
+    ASSERT_THAT(classes, testing::UnorderedElementsAre("fire", "noclass"));
+    ASSERT_TRUE(is_class(ada->client->flashlight, "flashlight"));
+
+    CTFGrappleFire(ada, {}, 10, 0);
+    ASSERT_TRUE(is_grapple_hook(ada->client->grapple));
+    fire_flamerocket(ada, ada->s.origin + Vec3{0, 0, 40}, {0, 0, 1}, {.damage = 100, .speed = 100});
+    fire_nuke(ada, ada->s.origin + Vec3{0, 0, 60}, {0, 0, 1}, {.damage = 100, .speed = 100});
+    ASSERT_TRUE(find("nuke"));
+    for (const char* classname : {"monster_soldier", "monster_flyer", "monster_flipper"}) {
+        GameEntity* monster = G_Spawn();
+        monster->classname = classname;
+        monster->s.origin = {-600, 0, 100};
+        ED_CallSpawn(monster);
+        ASSERT_TRUE(monster->inuse && monster->think_time > level.level_time) << classname;
+    }
+    GameEntity* frozen = find("monster_flyer"); // its start parked until it thaws
+    freeze(frozen, ada);
+    ASSERT_TRUE(frozen->frozen_think.needs() & NEEDS_TO_BE_THINK);
+    ASSERT_TRUE(named("waited")->think && named("waited")->think_time == 0);
+    ASSERT_TRUE(named("asleep")->think_time > level.level_time);
+    save();
+
+    EXPECT_EQ(play(level_file), "");
 }
 
 // Bob's camera keeps ahead of the level time, as a tenth of a second did until it no longer moved a float.

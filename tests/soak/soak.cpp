@@ -138,11 +138,13 @@ struct Progress {
     void report(const std::string& what) const
     {
         std::fflush(stdout);
+        // A save made aside changes nothing in the run, but its failure shows only with the same option.
+        const std::string saves = options.saves ? " --saves " + std::to_string(options.saves) : "";
         std::fprintf(
             stderr,
-            "soak: %s at frame %u of mode %s with seed %u\nreplay: %s --mode %s --seed %u --frames %u\n",
+            "soak: %s at frame %u of mode %s with seed %u\nreplay: %s --mode %s --seed %u --frames %u%s\n",
             what.c_str(), frame, std::string(options.mode->name).c_str(), options.seed, program,
-            std::string(options.mode->name).c_str(), options.seed, frame + 1);
+            std::string(options.mode->name).c_str(), options.seed, frame + 1, saves.c_str());
     }
 };
 
