@@ -133,6 +133,5 @@ bool is_turret_driver(const GameEntity* ent)
         if (think == turret_driver_link || think == turret_driver_think)
             return true;
     }
-    // Burst, its head waits for the think that frees it, since no driver comes back.
-    return ent->think == MonsterRespawn && is_class(ent, "turret_driver");
+    return false;
 }
