@@ -204,7 +204,8 @@ void Server::run_frame()
 bool Server::keeps_saves() const
 {
     const ConsoleVar* deathmatch = engine_.variables.find("deathmatch");
-    return !options.save_directory.empty() && !(deathmatch && deathmatch->value != 0);
+    return !options.save_directory.empty() &&
+           (options.saves_in_deathmatch || !(deathmatch && deathmatch->value != 0));
 }
 
 SaveFolder Server::save_folder(const std::string& name) const

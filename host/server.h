@@ -22,6 +22,9 @@ struct ServerOptions {
 
     // Lets a map name more models, sounds and pictures than an engine's tables hold.
     bool unlimited_assets = false;
+
+    // Saves in deathmatch too, as an engine may that lets its operator save any game.
+    bool saves_in_deathmatch = false;
 };
 
 struct Admission {

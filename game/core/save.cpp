@@ -124,7 +124,7 @@ void resume_level()
         client.pers.isconnected = false;
 
     // The flags that they wait for may have been set on another map meanwhile.
-    for (GameEntity* target : entities_of_class("target_crosslevel_target"))
+    for (GameEntity* target : entities_of_class(WOKEN_AT_LOAD))
         think_again(target, target->delay);
 
     match_attachments();

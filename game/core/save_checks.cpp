@@ -3,6 +3,7 @@
 #include "game/core/entities.h"
 #include "game/core/record_layout.h"
 #include "game/core/save_file.h"
+#include "game/monsters/ai/life.h"
 #include "game/world/turret_driver.h"
 
 #include <algorithm>
@@ -125,12 +126,13 @@ void tame_numbers(GameEntity& e)
 }
 
 // The AI calls these without asking, on whatever has an animation.
-// An animation calls on these, but a turret's driver plays none.
+// An animation calls on these, but a turret's driver plays none, and neither do remains that wait to come
+// back (a driver's head among them): what comes back is spawned anew, with all its callbacks.
 bool lacks_monster_callbacks(const GameEntity& ent)
 {
     const MonsterInfo& monster = ent.monster;
     return monster.currentmove && !(monster.stand && monster.run && monster.checkattack) &&
-           !is_turret_driver(&ent);
+           !is_turret_driver(&ent) && ent.think != MonsterRespawn;
 }
 
 bool is_in_player_slot(const GameEntity* ent)
@@ -163,6 +165,9 @@ constexpr Requirement REQUIREMENTS[] = {
     {NEEDS_MOVER, "a mover's speed", [](const GameEntity& ent) { return ent.mover.speed != 0; }},
     {NEEDS_TARGET_ENT, "a corner to head for",
      [](const GameEntity& ent) { return ent.target_ent != nullptr; }},
+    // The reserved slots are kept when they are freed, with whatever time was left for their think.
+    {NEEDS_FREEABLE, "a slot that can be freed",
+     [](const GameEntity& ent) { return slot_of(&ent) >= reserved_slots(game.maxclients); }},
 };
 
 const Enrolment* enrolment_in(const GameEntity& ent, const SaveField& row)
@@ -212,6 +217,23 @@ void check_needs(SaveReader& file, const GameEntity& ent)
     // The physics would run the missing think once the time comes.
     if (ent.think_time > 0 && !ent.think && !(ent.prethink.needs() & NEEDS_NO_THINK))
         refuse_entity(file, ent, "has a think time but no think", "think_time");
+}
+
+// Its prethink sets its think time anew every frame, and it has no think.
+bool lives_by_its_prethink(const GameEntity* ent)
+{
+    return ent && !ent->think && (ent->prethink.needs() & NEEDS_NO_THINK);
+}
+
+// The pusher runs the think of each entity on its master's team, in the master's frame: one that lives by its
+// prethink may not have renewed its time yet.
+void check_team(SaveReader& file, const GameEntity& ent)
+{
+    if (lives_by_its_prethink(ent.teamchain))
+        refuse_entity(file, ent, "leads its team to one that has no think", "teamchain");
+    if (lives_by_its_prethink(&ent) && (ent.teammaster || ent.teamchain))
+        refuse_entity(file, ent, "has no think and cannot be on a team",
+                      ent.teammaster ? "teammaster" : "teamchain");
 }
 
 bool runs_in_a_circle(const GameEntity* ent, GameEntity* GameEntity::*next)
@@ -306,6 +328,9 @@ void check_entities_together(SaveReader& file)
         if (runs_in_a_circle(ent, &GameEntity::teamchain) ||
             (ent->item && runs_in_a_circle(ent->teammaster, &GameEntity::chain)))
             file.refuse("a team runs in a circle");
+        check_team(file, *ent);
         check_needs(file, *ent);
+        if (is_class(ent, WOKEN_AT_LOAD) && !ent->think)
+            refuse_entity(file, *ent, "is woken by its class but has no think", "classname");
     }
 }

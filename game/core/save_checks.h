@@ -15,3 +15,6 @@ void check_entity(SaveReader& file, GameEntity& ent);
 
 // Once all of them are in their slots.
 void check_entities_together(SaveReader& file);
+
+// The class that a load wakes, each with its wait of `delay` ahead, for the flags that it waits for.
+inline constexpr const char* WOKEN_AT_LOAD = "target_crosslevel_target";

@@ -46,7 +46,7 @@ void FYR_StartSmallExplosion(GameEntity* fire)
     fire->s.angles = {0, static_cast<float>(random_below(360)), 0};
     fire->movetype = MOVE_NONE;
     fire->velocity = {};
-    set_think(fire, saved<FYR_SmallExplodeThink>);
+    set_think(fire, saved<FYR_SmallExplodeThink, NEEDS_TO_BE_THINK | NEEDS_FREEABLE>);
     gi.linkentity(fire);
 }
 

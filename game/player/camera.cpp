@@ -8,6 +8,8 @@
 #include "game/player/view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -48,10 +50,20 @@ Vec3 closing_velocity(Vec3 gap)
     return length < CLOSE_GAP ? velocity * 2 : velocity;
 }
 
+// The camera has no think: its think time only has to stay ahead of the level time, which a tenth of a second
+// no longer does once the level is 2^21 s old and a float steps by a quarter. The next float then keeps it
+// ahead; a younger level keeps the tenth.
+void keep_think_time_ahead(GameEntity* camera)
+{
+    think_again(camera);
+    if (camera->think_time <= level.level_time)
+        camera->think_time = std::nextafter(level.level_time, std::numeric_limits<float>::infinity());
+}
+
 void ChasecamTrack(GameEntity* camera)
 {
     const GameEntity* player = camera->owner;
-    think_again(camera);
+    keep_think_time_ahead(camera);
     camera->s.angles = player->client->aimangles;
 
     const Vec3 goal = wanted_position(player, camera->cam_distance);

@@ -59,7 +59,7 @@ void switch_on(GameEntity* player)
     light->s.modelindex = gi.modelindex("models/lsight/tris.md2");
     light->s.renderfx = RENDER_FULL_BRIGHT | RENDER_TRANSLUCENT;
     light->s.effects = EFFECT_LIGHT;
-    set_think(light, saved<flashlight_think>);
+    set_think(light, saved<flashlight_think, NEEDS_PLAYER_OWNER>);
     gi.linkentity(light);
     player->client->flashlight = light;
 }

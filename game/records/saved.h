@@ -41,6 +41,7 @@ enum Needs : std::uint32_t {
     NEEDS_NO_THINK = 0x80,
     NEEDS_MOVER = 0x100,      // a mover's speed, which it divides by
     NEEDS_TARGET_ENT = 0x200, // the entity that it heads for, such as a train's next corner
+    NEEDS_FREEABLE = 0x400,   // a slot that can be freed: not the world's, a player's or the body queue's
 };
 
 constexpr Needs operator|(Needs a, Needs b)

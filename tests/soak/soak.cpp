@@ -20,18 +20,21 @@
 #include <random>
 #include <set>
 #include <span>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace soak {
 namespace {
 
-constexpr const char* USAGE = R"(Usage: soak --mode MODE [--seed N] [--frames N] [--players N]
+constexpr const char* USAGE = R"(Usage: soak --mode MODE [--seed N] [--frames N] [--players N] [--saves N]
 
   --mode MODE     single, coop, deathmatch, classes or ctf
   --seed N        for every choice of the run (default: 1)
   --frames N      how many frames of 0.1 s to run (default: 10000)
   --players N     at most 16; in single player, 1 (default: as many as the mode allows)
+  --saves N       every N frames, saves the game aside, loads it and plays on a little (default: 0, never)
   --console 1     shows what the game prints on the server's console
 )";
 
@@ -75,6 +78,7 @@ struct Options {
     std::uint32_t seed = 1;
     unsigned frames = 10000;
     int players = -1;
+    unsigned saves = 0;
     bool shows_console = false;
 };
 
@@ -108,6 +112,8 @@ Options parse_options(std::span<char*> words)
             options.frames = parse_number(value);
         } else if (option == "--players") {
             options.players = static_cast<int>(parse_number(value));
+        } else if (option == "--saves") {
+            options.saves = parse_number(value);
         } else if (option == "--console") {
             options.shows_console = parse_number(value) != 0;
         } else {
@@ -191,6 +197,7 @@ struct Tally {
     int map_changes = 0;
     int saves = 0;
     int loads = 0;
+    int saves_aside = 0; // made, loaded and played in a child process
     std::set<std::string> maps_played;
     std::set<const ItemDef*> weapons_fired;
     std::set<int> classes_played; // by players who joined a game with classes
@@ -261,6 +268,42 @@ private:
     std::array<bool, SAVE_SLOTS> saved_{};
 };
 
+// A save of the game as it stands must load and play on. It is made, loaded and played in a child process,
+// with a save folder of its own, so that the run goes on exactly as it would without it. The child's engine
+// saves in deathmatch too. The single player's engine saves no dead player, so neither does this.
+bool save_aside_and_load(host::Server& server, const fs::path& folder)
+{
+    constexpr int FRAMES_AFTER = 5;
+    const GameEntity* player = server.entity(1);
+    if (single_player() && player->inuse && player->health <= 0)
+        return true;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int outcome = EXIT_SUCCESS;
+        try {
+            fs::create_directory(folder);
+            if (fs::exists(server.options.save_directory))
+                fs::copy(server.options.save_directory, folder, fs::copy_options::recursive);
+            server.options.save_directory = folder;
+            server.options.saves_in_deathmatch = true;
+            server.execute("save aside; load aside");
+            for (int frame = 0; frame < FRAMES_AFTER; ++frame)
+                server.run_frame();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "soak: the save made at this frame, loaded: %s\n", error.what());
+            outcome = EXIT_FAILURE;
+        }
+        std::fflush(nullptr);
+        _exit(outcome);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 // The position of everything, folded into one number, so that two runs of one seed can be compared.
 std::uint32_t fingerprint(const host::Server& server)
 {
@@ -317,14 +360,19 @@ void soak(const Options& options)
         server.run_frame();
         invariants.check();
         tally.look(server);
+        if (options.saves && progress.frame % options.saves == options.saves - 1) {
+            if (!save_aside_and_load(server, directory.path / "aside"))
+                throw std::runtime_error("a save made and loaded aside failed");
+            ++tally.saves_aside;
+        }
     }
     std::printf(
         "soak: mode %s, seed %u: %u frames, %d maps started (%d by the console, %zu different), %d saves, "
-        "%d loads, %zu of %zu weapons fired, %zu classes played, at most %d entities and %zu blocks of memory, fingerprint %08x\n",
+        "%d loads, %d saves loaded aside, %zu of %zu weapons fired, %zu classes played, at most %d entities and %zu blocks of memory, fingerprint %08x\n",
         std::string(options.mode->name).c_str(), options.seed, options.frames, server.maps_started(),
-        tally.map_changes, tally.maps_played.size(), tally.saves, tally.loads, tally.weapons_fired.size(),
-        weapon_count(), tally.classes_played.size(), invariants.peak_entities(), invariants.peak_blocks(),
-        fingerprint(server));
+        tally.map_changes, tally.maps_played.size(), tally.saves, tally.loads, tally.saves_aside,
+        tally.weapons_fired.size(), weapon_count(), tally.classes_played.size(), invariants.peak_entities(),
+        invariants.peak_blocks(), fingerprint(server));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void vary_look(GameEntity* flame)
 
 constexpr GrenadeKind NAPALM_GRENADE{.touch = saved<NapalmGrenade_Touch>,
                                      .on_timer = saved<NapalmGrenade_Explode>};
-constexpr ProjectileKind NAPALM_ROCKET = rocket_kind("rocket", saved<firerocket_touch>);
+constexpr ProjectileKind NAPALM_ROCKET = rocket_kind("rocket", saved<firerocket_touch, NEEDS_FREEABLE>);
 constexpr ProjectileKind FLAME{
     .classname = "flame",
     .model = "models/objects/r_explode/tris.md2",

@@ -64,7 +64,7 @@ constexpr ProjectileKind NUKE{
     .model = "models/objects/bomb/tris.md2",
     .sound = ROCKET_FLIGHT_SOUND,
     .effects = EFFECT_ROCKET_TRAIL,
-    .touch = saved<nuke_touch>,
+    .touch = saved<nuke_touch, NEEDS_FREEABLE>,
 };
 
 } // namespace

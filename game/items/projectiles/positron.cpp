@@ -55,7 +55,7 @@ void Positron_Exp(GameEntity* ball)
     ball->s.effects = EFFECT_LIGHT;
     ball->s.renderfx = RENDER_TRANSLUCENT;
     gi.linkentity(ball);
-    set_think(ball, saved<Positron_Think>);
+    set_think(ball, saved<Positron_Think, NEEDS_TO_BE_THINK | NEEDS_FREEABLE>);
     play_sound(ball, CHANNEL_AUTO, "weapons/pt_blast.wav");
 }
 

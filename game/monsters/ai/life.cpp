@@ -228,19 +228,19 @@ void swimmonster_start_go(GameEntity* self)
 
 void walkmonster_start(GameEntity* self)
 {
-    monster_start(self, saved<walkmonster_start_go, NEEDS_MONSTER>);
+    monster_start(self, saved<walkmonster_start_go, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
 }
 
 void flymonster_start(GameEntity* self)
 {
     self->flags |= ENTFLAG_FLY;
-    monster_start(self, saved<flymonster_start_go, NEEDS_MONSTER>);
+    monster_start(self, saved<flymonster_start_go, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
 }
 
 void swimmonster_start(GameEntity* self)
 {
     self->flags |= ENTFLAG_SWIM;
-    monster_start(self, saved<swimmonster_start_go, NEEDS_MONSTER>);
+    monster_start(self, saved<swimmonster_start_go, NEEDS_MONSTER | NEEDS_TO_BE_THINK>);
 }
 
 void take_item_from_map(GameEntity* self)

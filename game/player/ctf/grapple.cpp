@@ -75,7 +75,7 @@ void CTFGrappleTouch(GameEntity* hook, GameEntity* other, const Contact& contact
 }
 
 constexpr ProjectileKind HOOK{.model = "models/weapons/grapple/hook/tris.md2",
-                              .touch = saved<CTFGrappleTouch>};
+                              .touch = saved<CTFGrappleTouch, NEEDS_PLAYER_OWNER>};
 
 void CTFFireGrapple(GameEntity* player, Vec3 start, Vec3 dir, int damage, int speed, std::uint32_t effect)
 {
