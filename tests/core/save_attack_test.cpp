@@ -30,8 +30,11 @@
 
 namespace {
 
+using testing::HasSubstr;
+
 constexpr int FRAMES = 100;
-constexpr int USE_AT = 5, CALM_AT = 15, HURT_AT = 45, KILL_AT = 85; // the frames of what the play does
+// The frames of what the play does. The berserker thaws within 6 s of its freezing, before the blows.
+constexpr int USE_AT = 5, CALM_AT = 15, HURT_AT = 65, KILL_AT = 85;
 constexpr std::size_t CI_STRIDE = 331; // the slice that CI plays: every 331st save of each kind
 
 constexpr std::size_t LEVEL_IMAGE = 8; // after the entity size and the address of InitGame
@@ -406,29 +409,40 @@ private:
             std::fprintf(stderr, "%s: the load fails with \"%s\"\n", attack.what.c_str(), error.c_str());
             return FAILED;
         }
-        const std::string error = fatal_error([&] {
-            std::vector<GameEntity*> players;
-            for (const char* name : {"Ada", "Bob", "Cy"}) {
-                players.push_back(join(name));
-                players.back()->flags &= ~ENTFLAG_GODMODE;
-            }
-            for (int frame = 0; frame < FRAMES; ++frame) {
-                if (frame == USE_AT)
-                    use_everything_named(players[0]);
-                if (frame == CALM_AT)
-                    calm_everything(players);
-                if (frame == HURT_AT || frame == KILL_AT)
-                    hit_everything(frame == HURT_AT ? 40 : 10'000);
-                walk_into_something(players[0], frame);
-                run_frames();
-            }
-        });
+        const std::string error = fatal_error([&] { play_on(); });
         if (error.empty())
             return PLAYED;
         std::fprintf(stderr, "%s: \"%s\" after the load\n", attack.what.c_str(), error.c_str());
         return FAILED;
     }
 
+public:
+    // After a load: the players join again, and each frame may be watched after it has run. All but the one
+    // who watches through the chase camera may die, so that it stays on.
+    void play_on(const std::function<void(int frame)>& watch = {})
+    {
+        std::vector<GameEntity*> players;
+        for (const char* name : {"Ada", "Bob", "Cy"}) {
+            GameEntity* player = join(name);
+            if (!player->client->chasecament)
+                player->flags &= ~ENTFLAG_GODMODE;
+            players.push_back(player);
+        }
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            if (frame == USE_AT)
+                use_everything_named(players[0]);
+            if (frame == CALM_AT)
+                calm_everything(players);
+            if (frame == HURT_AT || frame == KILL_AT)
+                hit_everything(frame == HURT_AT ? 40 : 10'000);
+            walk_into_something(players[0], frame);
+            run_frames();
+            if (watch)
+                watch(frame);
+        }
+    }
+
+private:
     // As a trigger that targets each name in turn.
     static void use_everything_named(GameEntity* activator)
     {
@@ -446,18 +460,22 @@ private:
         }
     }
 
-    // The monsters lose their enemies and find no others, so that they walk their paths or stand.
-    static void calm_everything(const std::vector<GameEntity*>& players)
+    // The monsters lose their enemies and find no others, so that they walk their paths or stand. The hooks
+    // let go, so that nothing pulls the players off the bodies.
+    void calm_everything(const std::vector<GameEntity*>& players)
     {
-        for (GameEntity* player : players)
+        for (GameEntity* player : players) {
             player->flags |= ENTFLAG_NOTARGET;
+            command(player, "unhook");
+        }
         for (GameEntity* ent : all_entities()) {
             if (ent->svflags & SVFLAG_MONSTER)
                 ent->enemy = ent->oldenemy = nullptr;
         }
     }
 
-    // Each frame up against another solid entity, walking into it, and every tenth onto a body.
+    // Each frame up against another solid entity, walking into it; and every tenth, onto a body, where it
+    // stands for two frames.
     void walk_into_something(GameEntity* player, int frame)
     {
         std::vector<GameEntity*> solids, bodies;
@@ -468,9 +486,11 @@ private:
                 solids.push_back(ent);
         }
         controls(player).forwardmove = 400;
-        if (frame % 10 == 9 && !bodies.empty()) {
+        if (frame % 10 >= 7 && !bodies.empty()) {
+            controls(player).forwardmove = 0;
             const GameEntity* body = bodies[frame / 10 % bodies.size()];
-            place(player, body->s.origin + Vec3{0, 0, body->maxs.z + 40});
+            if (frame % 10 == 7)
+                place(player, body->s.origin + Vec3{0, 0, body->maxs.z - player->mins.z + 8});
         } else if (!solids.empty()) {
             const GameEntity* solid = solids[frame % solids.size()];
             const Vec3 centre = box_centre(solid);
@@ -483,8 +503,9 @@ private:
     static void hit_everything(int damage)
     {
         for (GameEntity* ent : all_entities()) {
-            if (ent->inuse && ent->takes_damage != TAKEDMG_NO)
-                T_Damage(ent, {.point = ent->s.origin, .damage = damage, .knockback = 40});
+            if (!ent->inuse || ent->takes_damage == TAKEDMG_NO)
+                continue;
+            T_Damage(ent, {.point = ent->s.origin, .damage = damage, .knockback = 40});
         }
     }
 };
@@ -712,6 +733,39 @@ TEST_F(AttackedSaves, WithANumberAtTheEndsOfItsRangeAreRefusedOrPlayOn)
             add_range(SaveFile::LEVEL, image_of(slot), range, name_of(slot));
     }
     play_all(attacks);
+}
+
+// Loaded as it was saved, the battle plays on through all that the play does to it.
+TEST_F(AttackedSaves, PlayOnThroughEverythingWhenNothingIsChanged)
+{
+    add_map("test", MAP);
+    server().forget_clients();
+    execute("load a");
+    bool crossed_a_body = false;
+    play_on([&](int frame) {
+        const GameEntity* ada = entity(1);
+        // A live player passes through the dead.
+        const GameEntity* body = entity(5);
+        crossed_a_body |= is_class(body, "bodyque") && body->solid != SOLIDITY_NONE &&
+                          is_near(ada->s.origin, body->s.origin);
+        if (frame == USE_AT + 1) {
+            EXPECT_NE(named("late")->solid, SOLIDITY_NONE) << "the gladiator came when it was called";
+            EXPECT_GT(named("pair")->velocity.y, 0);
+            EXPECT_FALSE(named("swing")->angular_velocity.is_zero());
+        }
+        if (frame == HURT_AT - 1) {
+            EXPECT_FALSE(named("chilled")->flags & ENTFLAG_FROZEN);
+            const GameEntity* walker = find("monster_infantry");
+            EXPECT_EQ(walker->enemy, nullptr);
+            EXPECT_EQ(callback_name(walker->monster.currentmove), "infantry_move_walk");
+            EXPECT_EQ(find("monster_soldier_light")->enemy, nullptr);
+        }
+    });
+    EXPECT_TRUE(crossed_a_body);
+    EXPECT_THAT(printed_to(entity(1)), HasSubstr("Ada got the RED flag!")) << "by walking into it";
+    EXPECT_TRUE(is_class(entity(2)->client->chasecament, "chasecam"));
+    const GameEntity* tank = find("monster_tank");
+    EXPECT_TRUE(!tank || tank->health <= 0) << "killed by the last blow";
 }
 
 // The battle holds what the sweep is to reach.
