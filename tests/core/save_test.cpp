@@ -150,7 +150,7 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
     level_file = read_file("save/a/levels/test.sav");
     const auto images = images_in(level_file);
     const int plain = slot_of(named("plain")), soldier = slot_of(named("burnt")),
-              camera = slot_of(entity(2)->client->chasecament);
+              camera = slot_of(entity(2)->client->chasecament), frozen = slot_of(named("chilled"));
     const auto code = [](std::string_view name) {
         for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
             if (entry->name == name)
@@ -182,6 +182,8 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {soldier, 436, code("UnfreezeMonster"),
          "cannot run UnfreezeMonster, which needs a parked think (think)"},
         {soldier, 812, code("monster_think"), "cannot run monster_think but as its think (attack)"},
+        {frozen, 788, code("UnfreezeMonster"), "cannot run UnfreezeMonster but as its think (stand)"},
+        {plain, 448, code("func_clock_use"), "cannot run func_clock_use, which needs a think (use)"},
         {soldier, 492, 1, "has a number out of range (dead_state)"},
         {soldier, 260, MOVE_WALK, "has a number out of range (movetype)"},
     };

@@ -56,7 +56,7 @@ void freeze_player(GameEntity* player, float seconds)
 void freeze_monster(GameEntity* monster, float seconds)
 {
     monster->frozen_think = monster->think;
-    set_think(monster, saved<UnfreezeMonster, NEEDS_PARKED_THINK>, seconds);
+    set_think(monster, saved<UnfreezeMonster, NEEDS_PARKED_THINK | NEEDS_TO_BE_THINK>, seconds);
     monster->s.effects |= EFFECT_SHELL;
     monster->s.renderfx |= RENDER_SHELL_WHITE;
     if (monster->flags & ENTFLAG_FLY) {
