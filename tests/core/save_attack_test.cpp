@@ -244,9 +244,13 @@ public:
     template <typename Target>
     static std::string_view callback_name(Saved<Target> field)
     {
-        const Enrolment* enrolment = nullptr;
-        std::memcpy(&enrolment, &field, sizeof enrolment);
-        return enrolment ? enrolment->name : "";
+        const Target* target = field;
+        for (const Enrolment* entry = Enrolment::first; target && entry; entry = entry->next) {
+            if (group_of(entry->code) == SAVE_GROUP<Target> &&
+                static_cast<const Enrolled<Target>*>(entry)->target == target)
+                return entry->name;
+        }
+        return "";
     }
 
     void find_roles()
@@ -292,7 +296,10 @@ public:
 
     std::size_t image_of(int slot) const { return images.at(slot); }
 
-    static std::size_t client_image(int index) { return FIRST_CLIENT + index * CLIENT_IMAGE_SIZE; }
+    static std::size_t client_image(int index)
+    {
+        return FIRST_CLIENT + static_cast<std::size_t>(index) * CLIENT_IMAGE_SIZE;
+    }
 
     // The first entity of each class, a slot not in use, and none.
     std::vector<std::int32_t> references() const

@@ -184,6 +184,8 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {soldier, 812, code("monster_think"), "cannot run monster_think but as its think (attack)"},
         {frozen, 788, code("UnfreezeMonster"), "cannot run UnfreezeMonster but as its think (stand)"},
         {plain, 448, code("func_clock_use"), "cannot run func_clock_use, which needs a think (use)"},
+        {plain, 432, code("barrel_explode"), "cannot run barrel_explode but as its think (prethink)"},
+        {plain, 432, code("tracker_fly"), "cannot run tracker_fly but as its think (prethink)"},
         {soldier, 492, 1, "has a number out of range (dead_state)"},
         {soldier, 260, MOVE_WALK, "has a number out of range (movetype)"},
     };
