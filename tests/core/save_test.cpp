@@ -187,6 +187,8 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {plain, 432, code("barrel_explode"), "cannot run barrel_explode but as its think (prethink)"},
         {plain, 432, code("tracker_fly"), "cannot run tracker_fly but as its think (prethink)"},
         {plain, 432, code("energyvortex_think"), "cannot run energyvortex_think but as its think (prethink)"},
+        {plain, 432, code("Sentry_Think"), "cannot run Sentry_Think but as its think (prethink)"},
+        {plain, 436, code("DoRespawn"), "cannot run DoRespawn, which needs an item (think)"},
         {plain, 768, code("Move_Begin"), "cannot run Move_Begin but as its think (endfunc)"},
         {plain, 768, code("Move_Final"), "cannot run Move_Final but as its think (endfunc)"},
         {plain, 768, code("Move_Done"), "cannot run Move_Done but as its think (endfunc)"},
