@@ -10,7 +10,8 @@
 //
 //     VELKOR_ATTACKS=all build/sanitize/core_tests --gtest_filter='AttackedSaves.*'
 //     VELKOR_ATTACKS=3/8 build/sanitize/core_tests --gtest_filter='AttackedSaves.*'   (the fourth of eight)
-//     VELKOR_ATTACKS='=G_FreeEdict as think of 15' ...                                 (that one alone)
+//     VELKOR_ATTACKS='=G_FreeEdict as think of 15 (func_door)' ...                     (that one alone)
+//     VELKOR_ATTACKS=@failed.txt ...                                  (those named in the file, one a line)
 //
 // Each save is played in a process of its own, so that one that fails does not hide the others.
 #include "game/core/code_positions.h"
@@ -22,6 +23,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <optional>
 #include <set>
@@ -170,7 +172,7 @@ std::string hex(std::uint32_t word)
 struct Slice {
     std::size_t first = 0;
     std::size_t stride = CI_STRIDE;
-    std::string only;
+    std::set<std::string> only; // when not empty, these alone
 
     static Slice from_environment()
     {
@@ -180,11 +182,18 @@ struct Slice {
         if (std::string_view(setting) == "all")
             return {0, 1};
         if (setting[0] == '=')
-            return {0, 1, setting + 1};
+            return {0, 1, {setting + 1}};
+        if (setting[0] == '@') {
+            std::set<std::string> listed;
+            std::ifstream list(setting + 1);
+            for (std::string line; std::getline(list, line);)
+                listed.insert(line);
+            return {0, 1, listed};
+        }
         unsigned share = 0, shares = 0;
         if (std::sscanf(setting, "%u/%u", &share, &shares) == 2 && share < shares)
             return {share, shares};
-        ADD_FAILURE() << "VELKOR_ATTACKS is all or SHARE/SHARES, not " << setting;
+        ADD_FAILURE() << "VELKOR_ATTACKS is all, SHARE/SHARES, =CASE or @FILE, not " << setting;
         return {};
     }
 };
@@ -332,7 +341,7 @@ public:
         std::vector<std::string> failed;
         for (std::size_t index = slice.first; index < attacks.size(); index += slice.stride) {
             const Attack& attack = attacks[index];
-            if (!slice.only.empty() && attack.what != slice.only)
+            if (!slice.only.empty() && !slice.only.contains(attack.what))
                 continue;
             std::fflush(nullptr);
             const pid_t child = fork();
