@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -353,6 +355,126 @@ TEST_F(Saves, KeepATurretsDriverThatWasFrozenAndBurstUntilHeComesBack)
     load_and_save_again();
     EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
     EXPECT_TRUE(entity(slot)->inuse);
+}
+
+// A save may come at any frame: while a team of doors and a rotating door set off, speed up, cruise and come
+// to rest, while a barrel's fuse burns, a clock that was started late ticks, a turret aims, a sentry unfolds
+// and teamed items wait for their turn, and after a frozen monster is shattered, at the highest skill until
+// it has come back; and after the players have left the level in the middle of it all and come back. Each
+// such save loads, and gives back what it held.
+TEST_F(Saves, TakenAtAnyFrameOfAMoveAFuseOrAThawLoad)
+{
+    const std::string map = R"(
+        model 1  0 200 0    64 208 96
+        model 2  100 200 0  164 208 96
+        model 3  300 200 0  364 208 96
+        model 4  500 200 0  564 208 96
+        model 5  -8 -8 -40  8 8 -12
+        model 6  -8 -4 -4   40 4 4
+        model 7  0 0 0      8 8 8
+        { classname trigger_relay targetname go target gate }
+        { classname func_door model *1 angle -1 speed 100 accel 20 decel 20 targetname gate team pair wait 1 }
+        { classname func_door model *2 angle -1 speed 100 accel 20 decel 20 team pair wait 1 }
+        { classname func_door model *3 angle -1 speed 100 targetname gate wait 1 }
+        { classname func_door_rotating model *4 origin "500 200 0" distance 90 speed 70 targetname gate wait 1 }
+        { classname misc_explobox origin "300 -300 1" targetname barrel }
+        { classname target_string targetname face team digits }
+        { classname target_character model *7 team digits count 1 }
+        { classname func_clock targetname clock target face spawnflags 5 }
+        { classname turret_base model *5 origin "-500 0 40" team t }
+        { classname turret_breach model *6 origin "-500 0 40" team t targetname gun }
+        { classname turret_driver origin "-540 0 30" target gun }
+        { classname monster_berserk origin "-1000 1000 25" targetname chilled }
+        { classname item_health origin "100 300 16" team twins }
+        { classname item_quad origin "100 400 16" team twins }
+    )";
+    // The thinks that the saves held, by name.
+    std::set<std::string_view> held;
+    const auto name_of = [](Think* think) {
+        for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
+            if (entry->code >> Enrolment::GROUP_SHIFT == SAVE_GROUP<Think> &&
+                static_cast<const Enrolled<Think>*>(entry)->target == think)
+                return entry->name;
+        }
+        return std::string_view();
+    };
+    for (const char* level : {"1", "3"}) {
+        set("skill", level);
+        start(map);
+        GameEntity* ada = join("Ada");
+        GameEntity* bob = join("Bob");
+        ada->flags |= ENTFLAG_GODMODE;
+        bob->flags |= ENTFLAG_GODMODE;
+        bob->client->pers.inventory[ITEMID_AUTO_SENTRY] = 1;
+        const auto save_and_load = [&](const std::string& moment) {
+            for (const GameEntity* ent : all_entities()) {
+                held.insert(name_of(ent->think));
+                held.insert(name_of(ent->frozen_think));
+            }
+            execute("save a");
+            load_and_save_again(std::string("skill ") + level + ", " + moment);
+            ada = join("Ada");
+            bob = join("Bob");
+        };
+        const auto use = [&](const char* name) {
+            GameEntity* ent = named(name);
+            ASSERT_TRUE(ent && ent->use) << name;
+            ent->use(ent, ada, ada);
+        };
+        float turn = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            if (frame == 1) {
+                use("go");
+                use("clock");
+                Launch_Sentry(bob);
+            }
+            if (frame == 3)
+                T_Damage(named("barrel"), {.inflictor = ada, .attacker = ada, .point = {}, .damage = 100});
+            if (frame == 4) {
+                // The level is written as the players leave it, and read again when they come back.
+                const float height = named("gate")->s.origin.z;
+                ASSERT_GT(height, 0);
+                execute("gamemap other");
+                execute("gamemap test");
+                EXPECT_EQ(named("gate")->s.origin.z, height);
+                ada = entity(1);
+                bob = entity(2);
+            }
+            if (frame == 6)
+                freeze(named("chilled"), ada);
+            if (frame == 10) {
+                GameEntity* berserker = named("chilled");
+                ASSERT_TRUE(berserker->flags & ENTFLAG_FROZEN);
+                T_Damage(berserker, {.inflictor = ada, .attacker = ada, .point = {}, .damage = 500});
+            }
+            save_and_load("frame " + std::to_string(frame));
+            run_frames(1);
+            turn = std::max(turn, std::abs(find("func_door_rotating")->s.angles.y));
+        }
+        // The doors went up and came back down, the barrel blew up, the clock ticked and the berserker is
+        // remains.
+        EXPECT_TRUE(is_near(named("gate")->s.origin, {})) << level;
+        EXPECT_NEAR(turn, 90, 0.01) << level;
+        EXPECT_EQ(named("barrel"), nullptr) << level;
+        EXPECT_NE(named("face")->message, nullptr) << level;
+        const GameEntity* berserker = named("chilled");
+        EXPECT_TRUE(!berserker || berserker->health <= 0) << level;
+
+        if (std::string_view(level) == "3") {
+            ASSERT_TRUE(run_until([&] { return named("chilled") && named("chilled")->health > 0; }, 100))
+                << level;
+            for (int frame = 0; frame < 10; ++frame) {
+                save_and_load("frame " + std::to_string(frame) + " after its return");
+                run_frames(1);
+            }
+        }
+    }
+    for (const std::string_view think :
+         {"Think_AccelMove", "Move_Begin", "Move_Final", "Move_Done", "AngleMove_Begin", "AngleMove_Final",
+          "AngleMove_Done", "barrel_explode", "func_clock_think", "turret_breach_think", "Sentry_Think",
+          "DoRespawn", "UnfreezeMonster", "MonsterRespawn"})
+        EXPECT_TRUE(held.contains(think)) << think;
+    EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
 }
 
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.
