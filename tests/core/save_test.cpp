@@ -181,8 +181,6 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {camera, 256, static_cast<std::uint32_t>(soldier),
          "cannot run ChasecamTrack, which needs a player as its owner (prethink)"},
         {soldier, 456, code("player_die"), "cannot run player_die, which needs a player (die)"},
-        {soldier, 436, code("UnfreezeMonster"),
-         "cannot run UnfreezeMonster, which needs a parked think (think)"},
         {soldier, 812, code("monster_think"), "cannot run monster_think but as its think (attack)"},
         {frozen, 788, code("UnfreezeMonster"), "cannot run UnfreezeMonster but as its think (stand)"},
         {plain, 448, code("func_clock_use"), "cannot run func_clock_use, which needs a think (use)"},
@@ -475,6 +473,31 @@ TEST_F(Saves, TakenAtAnyFrameOfAMoveAFuseOrAThawLoad)
           "DoRespawn", "UnfreezeMonster", "MonsterRespawn"})
         EXPECT_TRUE(held.contains(think)) << think;
     EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
+}
+
+// A map may give a dead soldier health, and the cold then freezes it like any monster, although it has no
+// think to park: its thaw leaves it without one.
+TEST_F(Saves, KeepAFrozenDeadSoldierThatHadNoThinkToPark)
+{
+    start(R"({ classname misc_deadsoldier origin "200 0 16" health 10 targetname corpse })");
+    GameEntity* ada = join("Ada");
+    run_frames(2);
+    CreateIce(ada);
+    GameEntity* ice = ada->client->iceblock;
+    ASSERT_TRUE(ice);
+    ThrowIce(ada);
+    place(ice, named("corpse")->s.origin);
+    ice->touch(ice, named("corpse"), {});
+    ASSERT_TRUE(named("corpse")->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(named("corpse")->frozen_think, nullptr);
+
+    execute("save a");
+    load_and_save_again();
+    join("Ada");
+    EXPECT_TRUE(named("corpse")->flags & ENTFLAG_FROZEN);
+    run_seconds(7);
+    EXPECT_FALSE(named("corpse")->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(named("corpse")->think, nullptr);
 }
 
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.
