@@ -161,7 +161,6 @@ constexpr Requirement REQUIREMENTS[] = {
      [](const GameEntity& ent) { return is_in_player_slot(ent.owner); }},
     {NEEDS_MONSTER, "a monster's callbacks and animation", has_monster_callbacks},
     {NEEDS_THINK, "a think", [](const GameEntity& ent) { return ent.think != nullptr; }},
-    {NEEDS_PARKED_THINK, "a parked think", [](const GameEntity& ent) { return ent.frozen_think != nullptr; }},
     {NEEDS_MOVER, "a mover's speed", [](const GameEntity& ent) { return ent.mover.speed != 0; }},
     {NEEDS_TARGET_ENT, "a corner to head for",
      [](const GameEntity& ent) { return ent.target_ent != nullptr; }},

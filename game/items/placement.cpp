@@ -98,7 +98,7 @@ void wait_for_turn(GameEntity* ent)
     ent->teamchain = nullptr;
     hide(ent);
     if (ent == ent->teammaster)
-        set_think(ent, saved<DoRespawn>);
+        set_think(ent, saved<DoRespawn, NEEDS_ITEM>);
 }
 
 // The members before this one have settled, those after it have not.
@@ -232,7 +232,7 @@ void keep_hidden(GameEntity* ent)
 void SetRespawn(GameEntity* ent, float delay)
 {
     keep_hidden(ent);
-    set_think(ent, saved<DoRespawn>, delay);
+    set_think(ent, saved<DoRespawn, NEEDS_ITEM>, delay);
 }
 
 bool respawn_in_deathmatch(GameEntity* ent, float delay)

@@ -212,7 +212,7 @@ void unfold(GameEntity* box)
     base->pain = saved<Sentry_Pain>;
     base->touch = saved<barrel_touch>;
     base->oldenemy = spawn_turret(base);
-    set_think(base, saved<Sentry_Think>);
+    set_think(base, saved<Sentry_Think, NEEDS_TO_BE_THINK>);
     gi.linkentity(base);
     G_FreeEdict(box);
 }

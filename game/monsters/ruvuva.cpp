@@ -336,5 +336,5 @@ void RuvuvaToss(GameEntity* ruza)
     rider->s.origin = ruza->s.origin;
     rider->target = ruza->target;
     rider->owner = ruza;
-    set_think(rider, saved<RuvuvaSpawn>, LEAP_DELAY);
+    set_think(rider, saved<RuvuvaSpawn, NEEDS_TO_BE_THINK>, LEAP_DELAY);
 }

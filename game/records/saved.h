@@ -29,13 +29,12 @@ inline constexpr std::uint8_t SAVE_GROUP = 0;
 // What an entity must have for a callback or an animation to run on it.
 enum Needs : std::uint32_t {
     NEEDS_NOTHING = 0,
-    NEEDS_ITEM = 0x1,          // its item
-    NEEDS_CLIENT = 0x2,        // to be a player
-    NEEDS_PLAYER_OWNER = 0x4,  // a player as its owner
-    NEEDS_MONSTER = 0x8,       // a monster's callbacks and an animation
-    NEEDS_THINK = 0x10,        // a think, which it schedules
-    NEEDS_PARKED_THINK = 0x20, // the think that was parked while it was frozen
-    NEEDS_TO_BE_THINK = 0x40,  // to be held as the think, or parked as it, and in no other field
+    NEEDS_ITEM = 0x1,         // its item
+    NEEDS_CLIENT = 0x2,       // to be a player
+    NEEDS_PLAYER_OWNER = 0x4, // a player as its owner
+    NEEDS_MONSTER = 0x8,      // a monster's callbacks and an animation
+    NEEDS_THINK = 0x10,       // a think, which it schedules
+    NEEDS_TO_BE_THINK = 0x40, // to be held as the think, or parked as it, and in no other field
     // Not a need but a leave: a prethink that sets the think time anew before the physics look at it, so
     // that the entity needs no think.
     NEEDS_NO_THINK = 0x80,

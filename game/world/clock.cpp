@@ -228,7 +228,7 @@ void SP_func_clock(GameEntity* self)
 
     self->think = saved<func_clock_think>;
     if (self->spawnflags & CLOCK_START_OFF)
-        self->use = saved<func_clock_use>;
+        self->use = saved<func_clock_use, NEEDS_THINK>;
     else
         think_again(self, 1);
 }

@@ -124,7 +124,7 @@ void barrel_delay(GameEntity* self, GameEntity*, GameEntity* attacker, int, Vec3
 {
     self->takes_damage = TAKEDMG_NO;
     self->activator = attacker;
-    set_think(self, saved<barrel_explode>, BARREL_FUSE);
+    set_think(self, saved<barrel_explode, NEEDS_TO_BE_THINK>, BARREL_FUSE);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void Move_Final(GameEntity* self)
         return;
     }
     self->velocity = self->mover.heading * (self->mover.dist_left * FRAMES_PER_SECOND);
-    set_think(self, saved<Move_Done>);
+    set_think(self, saved<Move_Done, NEEDS_TO_BE_THINK>);
 }
 
 void Move_Begin(GameEntity* self)
@@ -54,7 +54,7 @@ void Move_Begin(GameEntity* self)
     self->velocity = mover.heading * mover.speed;
     const float frames = std::floor(mover.dist_left / step);
     mover.dist_left -= frames * step;
-    set_think(self, saved<Move_Final>, frames / FRAMES_PER_SECOND);
+    set_think(self, saved<Move_Final, NEEDS_TO_BE_THINK>, frames / FRAMES_PER_SECOND);
 }
 
 // The way covered while the speed changes between 0 and this.
@@ -154,7 +154,7 @@ void AngleMove_Final(GameEntity* self)
         return;
     }
     self->angular_velocity = turn * FRAMES_PER_SECOND;
-    set_think(self, saved<AngleMove_Done>);
+    set_think(self, saved<AngleMove_Done, NEEDS_TO_BE_THINK>);
 }
 
 void AngleMove_Begin(GameEntity* self)
@@ -166,7 +166,8 @@ void AngleMove_Begin(GameEntity* self)
         return;
     }
     self->angular_velocity = turn * (1 / seconds);
-    set_think(self, saved<AngleMove_Final>, std::floor(seconds * FRAMES_PER_SECOND) / FRAMES_PER_SECOND);
+    set_think(self, saved<AngleMove_Final, NEEDS_TO_BE_THINK>,
+              std::floor(seconds * FRAMES_PER_SECOND) / FRAMES_PER_SECOND);
 }
 
 void change_mover_sound(GameEntity* self, int once, int loop)
@@ -189,10 +190,10 @@ void Move_Calc(GameEntity* self, Vec3 destination, Saved<Think> on_arrival)
     mover.endfunc = on_arrival;
 
     if (mover.speed == mover.accel && mover.speed == mover.decel) {
-        begin_in_step(self, saved<Move_Begin>);
+        begin_in_step(self, saved<Move_Begin, NEEDS_TO_BE_THINK>);
     } else {
         mover.cur_speed = 0;
-        set_think(self, saved<Think_AccelMove>);
+        set_think(self, saved<Think_AccelMove, NEEDS_TO_BE_THINK>);
     }
 }
 
@@ -200,7 +201,7 @@ void AngleMove_Calc(GameEntity* self, Saved<Think> on_arrival)
 {
     self->angular_velocity = {};
     self->mover.endfunc = on_arrival;
-    begin_in_step(self, saved<AngleMove_Begin, NEEDS_MOVER>);
+    begin_in_step(self, saved<AngleMove_Begin, NEEDS_MOVER | NEEDS_TO_BE_THINK>);
 }
 
 void set_mover_pace(GameEntity* self)

@@ -257,7 +257,7 @@ void turret_breach_finish_init(GameEntity* self)
         gi.dprintf("%s at %s needs a target\n", self->classname, vtos(self->s.origin));
     }
     turret_master(self)->dmg = self->dmg;
-    self->think = saved<turret_breach_think>;
+    self->think = saved<turret_breach_think, NEEDS_TO_BE_THINK>;
     turret_breach_think(self);
 }
 
@@ -353,7 +353,7 @@ void SP_turret_breach(GameEntity* self)
     self->goal_yaw = self->move_angles[YAW] = self->s.angles[YAW];
 
     self->blocked = saved<turret_blocked>;
-    set_think(self, saved<turret_breach_finish_init>);
+    set_think(self, saved<turret_breach_finish_init, NEEDS_TO_BE_THINK>);
     gi.linkentity(self);
 }
 

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -150,7 +152,7 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
     level_file = read_file("save/a/levels/test.sav");
     const auto images = images_in(level_file);
     const int plain = slot_of(named("plain")), soldier = slot_of(named("burnt")),
-              camera = slot_of(entity(2)->client->chasecament);
+              camera = slot_of(entity(2)->client->chasecament), frozen = slot_of(named("chilled"));
     const auto code = [](std::string_view name) {
         for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
             if (entry->name == name)
@@ -172,16 +174,36 @@ TEST_F(Saves, WhoseEntitiesCannotRunWhatTheyHoldAreRefusedForIt)
         {plain, 448, code("actor_use"),
          "cannot run actor_use, which needs a monster's callbacks and animation (use)"},
         {plain, 448, code("func_timer_use"), "cannot run func_timer_use, which needs a think (use)"},
-        {plain, 432, code("AngleMove_Begin"),
-         "cannot run AngleMove_Begin, which needs a mover's speed (prethink)"},
+        {plain, 436, code("AngleMove_Begin"),
+         "cannot run AngleMove_Begin, which needs a mover's speed (think)"},
         {plain, 432, code("train_resume"),
          "cannot run train_resume, which needs a corner to head for (prethink)"},
         {camera, 256, static_cast<std::uint32_t>(soldier),
          "cannot run ChasecamTrack, which needs a player as its owner (prethink)"},
         {soldier, 456, code("player_die"), "cannot run player_die, which needs a player (die)"},
-        {soldier, 436, code("UnfreezeMonster"),
-         "cannot run UnfreezeMonster, which needs a parked think (think)"},
         {soldier, 812, code("monster_think"), "cannot run monster_think but as its think (attack)"},
+        {frozen, 788, code("UnfreezeMonster"), "cannot run UnfreezeMonster but as its think (stand)"},
+        {plain, 448, code("func_clock_use"), "cannot run func_clock_use, which needs a think (use)"},
+        {plain, 432, code("barrel_explode"), "cannot run barrel_explode but as its think (prethink)"},
+        {plain, 432, code("tracker_fly"), "cannot run tracker_fly but as its think (prethink)"},
+        {plain, 432, code("energyvortex_think"), "cannot run energyvortex_think but as its think (prethink)"},
+        {plain, 432, code("Sentry_Think"), "cannot run Sentry_Think but as its think (prethink)"},
+        {plain, 436, code("DoRespawn"), "cannot run DoRespawn, which needs an item (think)"},
+        {plain, 432, code("RuvuvaSpawn"), "cannot run RuvuvaSpawn but as its think (prethink)"},
+        {plain, 432, code("prox_open"), "cannot run prox_open but as its think (prethink)"},
+        {plain, 432, code("turret_breach_think"),
+         "cannot run turret_breach_think but as its think (prethink)"},
+        {plain, 432, code("turret_breach_finish_init"),
+         "cannot run turret_breach_finish_init but as its think (prethink)"},
+        {0, 444, code("NapalmGrenade_Touch"),
+         "cannot run NapalmGrenade_Touch, which needs a slot that can be freed (touch)"},
+        {plain, 768, code("Move_Begin"), "cannot run Move_Begin but as its think (endfunc)"},
+        {plain, 768, code("Move_Final"), "cannot run Move_Final but as its think (endfunc)"},
+        {plain, 768, code("Move_Done"), "cannot run Move_Done but as its think (endfunc)"},
+        {plain, 768, code("Think_AccelMove"), "cannot run Think_AccelMove but as its think (endfunc)"},
+        {plain, 768, code("AngleMove_Begin"), "cannot run AngleMove_Begin but as its think (endfunc)"},
+        {plain, 768, code("AngleMove_Final"), "cannot run AngleMove_Final but as its think (endfunc)"},
+        {plain, 768, code("AngleMove_Done"), "cannot run AngleMove_Done but as its think (endfunc)"},
         {soldier, 492, 1, "has a number out of range (dead_state)"},
         {soldier, 260, MOVE_WALK, "has a number out of range (movetype)"},
     };
@@ -340,6 +362,151 @@ TEST_F(Saves, KeepATurretsDriverThatWasFrozenAndBurstUntilHeComesBack)
         run_frames(1);
         EXPECT_FALSE(entity(slot)->inuse) << frozen;
     }
+}
+
+// A save may come at any frame: while a team of doors and a rotating door set off, speed up, cruise and come
+// to rest, while a barrel's fuse burns, a clock that was started late ticks, a turret aims, a sentry unfolds
+// and teamed items wait for their turn, and after a frozen monster is shattered, at the highest skill until
+// it has come back; and after the players have left the level in the middle of it all and come back. Each
+// such save loads, and gives back what it held.
+TEST_F(Saves, TakenAtAnyFrameOfAMoveAFuseOrAThawLoad)
+{
+    const std::string map = R"(
+        model 1  0 200 0    64 208 96
+        model 2  100 200 0  164 208 96
+        model 3  300 200 0  364 208 96
+        model 4  500 200 0  564 208 96
+        model 5  -8 -8 -40  8 8 -12
+        model 6  -8 -4 -4   40 4 4
+        model 7  0 0 0      8 8 8
+        { classname trigger_relay targetname go target gate }
+        { classname func_door model *1 angle -1 speed 100 accel 20 decel 20 targetname gate team pair wait 1 }
+        { classname func_door model *2 angle -1 speed 100 accel 20 decel 20 team pair wait 1 }
+        { classname func_door model *3 angle -1 speed 100 targetname gate wait 1 }
+        { classname func_door_rotating model *4 origin "500 200 0" distance 90 speed 70 targetname gate wait 1 }
+        { classname misc_explobox origin "300 -300 1" targetname barrel }
+        { classname target_string targetname face team digits }
+        { classname target_character model *7 team digits count 1 }
+        { classname func_clock targetname clock target face spawnflags 5 }
+        { classname turret_base model *5 origin "-500 0 40" team t }
+        { classname turret_breach model *6 origin "-500 0 40" team t targetname gun }
+        { classname turret_driver origin "-540 0 30" target gun }
+        { classname monster_berserk origin "-1000 1000 25" targetname chilled }
+        { classname item_health origin "100 300 16" team twins }
+        { classname item_quad origin "100 400 16" team twins }
+    )";
+    // The thinks that the saves held, by name.
+    std::set<std::string_view> held;
+    const auto name_of = [](Think* think) {
+        for (const Enrolment* entry = Enrolment::first; entry; entry = entry->next) {
+            if (entry->code >> Enrolment::GROUP_SHIFT == SAVE_GROUP<Think> &&
+                static_cast<const Enrolled<Think>*>(entry)->target == think)
+                return entry->name;
+        }
+        return std::string_view();
+    };
+    for (const char* level : {"1", "3"}) {
+        set("skill", level);
+        start(map);
+        GameEntity* ada = join("Ada");
+        GameEntity* bob = join("Bob");
+        ada->flags |= ENTFLAG_GODMODE;
+        bob->flags |= ENTFLAG_GODMODE;
+        bob->client->pers.inventory[ITEMID_AUTO_SENTRY] = 1;
+        const auto save_and_load = [&](const std::string& moment) {
+            for (const GameEntity* ent : all_entities()) {
+                held.insert(name_of(ent->think));
+                held.insert(name_of(ent->frozen_think));
+            }
+            execute("save a");
+            load_and_save_again(std::string("skill ") + level + ", " + moment);
+            ada = join("Ada");
+            bob = join("Bob");
+        };
+        const auto use = [&](const char* name) {
+            GameEntity* ent = named(name);
+            ASSERT_TRUE(ent && ent->use) << name;
+            ent->use(ent, ada, ada);
+        };
+        float turn = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            if (frame == 1) {
+                use("go");
+                use("clock");
+                Launch_Sentry(bob);
+            }
+            if (frame == 3)
+                T_Damage(named("barrel"), {.inflictor = ada, .attacker = ada, .point = {}, .damage = 100});
+            if (frame == 4) {
+                // The level is written as the players leave it, and read again when they come back.
+                const float height = named("gate")->s.origin.z;
+                ASSERT_GT(height, 0);
+                execute("gamemap other");
+                execute("gamemap test");
+                EXPECT_EQ(named("gate")->s.origin.z, height);
+                ada = entity(1);
+                bob = entity(2);
+            }
+            if (frame == 6)
+                freeze(named("chilled"), ada);
+            if (frame == 10) {
+                GameEntity* berserker = named("chilled");
+                ASSERT_TRUE(berserker->flags & ENTFLAG_FROZEN);
+                T_Damage(berserker, {.inflictor = ada, .attacker = ada, .point = {}, .damage = 500});
+            }
+            save_and_load("frame " + std::to_string(frame));
+            run_frames(1);
+            turn = std::max(turn, std::abs(find("func_door_rotating")->s.angles.y));
+        }
+        // The doors went up and came back down, the barrel blew up, the clock ticked and the berserker is
+        // remains.
+        EXPECT_TRUE(is_near(named("gate")->s.origin, {})) << level;
+        EXPECT_NEAR(turn, 90, 0.01) << level;
+        EXPECT_EQ(named("barrel"), nullptr) << level;
+        EXPECT_NE(named("face")->message, nullptr) << level;
+        const GameEntity* berserker = named("chilled");
+        EXPECT_TRUE(!berserker || berserker->health <= 0) << level;
+
+        if (std::string_view(level) == "3") {
+            ASSERT_TRUE(run_until([&] { return named("chilled") && named("chilled")->health > 0; }, 100))
+                << level;
+            for (int frame = 0; frame < 10; ++frame) {
+                save_and_load("frame " + std::to_string(frame) + " after its return");
+                run_frames(1);
+            }
+        }
+    }
+    for (const std::string_view think :
+         {"Think_AccelMove", "Move_Begin", "Move_Final", "Move_Done", "AngleMove_Begin", "AngleMove_Final",
+          "AngleMove_Done", "barrel_explode", "func_clock_think", "turret_breach_think", "Sentry_Think",
+          "DoRespawn", "UnfreezeMonster", "MonsterRespawn"})
+        EXPECT_TRUE(held.contains(think)) << think;
+    EXPECT_THAT(console(), testing::Not(HasSubstr("damaged")));
+}
+
+// A map may give a dead soldier health, and the cold then freezes it like any monster, although it has no
+// think to park: its thaw leaves it without one.
+TEST_F(Saves, KeepAFrozenDeadSoldierThatHadNoThinkToPark)
+{
+    start(R"({ classname misc_deadsoldier origin "200 0 16" health 10 targetname corpse })");
+    GameEntity* ada = join("Ada");
+    run_frames(2);
+    CreateIce(ada);
+    GameEntity* ice = ada->client->iceblock;
+    ASSERT_TRUE(ice);
+    ThrowIce(ada);
+    place(ice, named("corpse")->s.origin);
+    ice->touch(ice, named("corpse"), {});
+    ASSERT_TRUE(named("corpse")->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(named("corpse")->frozen_think, nullptr);
+
+    execute("save a");
+    load_and_save_again();
+    join("Ada");
+    EXPECT_TRUE(named("corpse")->flags & ENTFLAG_FROZEN);
+    run_seconds(7);
+    EXPECT_FALSE(named("corpse")->flags & ENTFLAG_FROZEN);
+    EXPECT_EQ(named("corpse")->think, nullptr);
 }
 
 // Ada rides a turret, Bob hangs on his hook, Cy shines her flashlight and Dee holds a block of ice.

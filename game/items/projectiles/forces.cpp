@@ -280,7 +280,7 @@ void fire_energyvortex(GameEntity* shooter, Vec3 start, Vec3 dir, int damage, in
     vortex->splash_dmg = damage;
     vortex->splash_radius = damage_radius;
     vortex->time_mark = level.level_time + VORTEX_DELAY;
-    vortex->think = saved<energyvortex_think>;
+    vortex->think = saved<energyvortex_think, NEEDS_TO_BE_THINK>;
     energyvortex_think(vortex);
     launch_missile(vortex);
 }

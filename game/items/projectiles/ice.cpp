@@ -53,10 +53,12 @@ void freeze_player(GameEntity* player, float seconds)
     ThrowIce(player);
 }
 
+// What has no think of its own, such as a dead soldier that its map gave health, parks none and thaws
+// without.
 void freeze_monster(GameEntity* monster, float seconds)
 {
     monster->frozen_think = monster->think;
-    set_think(monster, saved<UnfreezeMonster, NEEDS_PARKED_THINK>, seconds);
+    set_think(monster, saved<UnfreezeMonster, NEEDS_TO_BE_THINK>, seconds);
     monster->s.effects |= EFFECT_SHELL;
     monster->s.renderfx |= RENDER_SHELL_WHITE;
     if (monster->flags & ENTFLAG_FLY) {

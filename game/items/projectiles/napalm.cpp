@@ -102,7 +102,7 @@ void vary_look(GameEntity* flame)
         flame->s.skinnum = random_fraction() < 0.5F ? SKIN_BRIGHT : SKIN_DARK;
 }
 
-constexpr GrenadeKind NAPALM_GRENADE{.touch = saved<NapalmGrenade_Touch>,
+constexpr GrenadeKind NAPALM_GRENADE{.touch = saved<NapalmGrenade_Touch, NEEDS_FREEABLE>,
                                      .on_timer = saved<NapalmGrenade_Explode>};
 constexpr ProjectileKind NAPALM_ROCKET = rocket_kind("rocket", saved<firerocket_touch, NEEDS_FREEABLE>);
 constexpr ProjectileKind FLAME{

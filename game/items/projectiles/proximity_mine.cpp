@@ -157,7 +157,7 @@ void arm(GameEntity* mine, GameEntity* host, Vec3 normal)
     mine->health = MINE_HEALTH;
     mine->die = saved<prox_die>;
     mine->touch = nullptr;
-    set_think(mine, saved<prox_open>, OPENING_TIME);
+    set_think(mine, saved<prox_open, NEEDS_TO_BE_THINK>, OPENING_TIME);
     Stick(mine, host);
     gi.linkentity(mine);
 }

@@ -138,7 +138,7 @@ void fire_tracker(GameEntity* shooter, Vec3 start, Vec3 dir, int damage, int spe
     tracker->enemy = target;
     tracker->dmg = damage;
     if (target)
-        set_think(tracker, saved<tracker_fly>);
+        set_think(tracker, saved<tracker_fly, NEEDS_TO_BE_THINK>);
     else
         free_after(tracker, AIMLESS_LIFETIME);
     launch_missile(tracker);
