@@ -1,7 +1,7 @@
 // The saved whole battle as an attacker would change it: one word of it at a time, or a callback with the
 // time that runs it, or a text that the game looks entities up by. Every such save is either refused while it
 // loads, or plays on for 100 frames in which everything runs: the movers and the trigger-spawned monsters are
-// used, the monsters lose their enemies and stand, a player walks into every solid entity and onto the
+// used, the monsters lose their enemies and stand, a player walks into every solid entity and over the
 // bodies, the frozen thaw, and everything that takes damage is hurt and then killed. No fatal error, and
 // nothing for the sanitizers to find.
 //
@@ -10,7 +10,7 @@
 //
 //     VELKOR_ATTACKS=all build/sanitize/core_tests --gtest_filter='AttackedSaves.*'
 //     VELKOR_ATTACKS=3/8 build/sanitize/core_tests --gtest_filter='AttackedSaves.*'   (the fourth of eight)
-//     VELKOR_ATTACKS='=G_FreeEdict as think of 15 (func_door)' ...                     (that one alone)
+//     VELKOR_ATTACKS='=G_FreeEdict as think of 13 (func_door)' ...                     (that one alone)
 //     VELKOR_ATTACKS=@failed.txt ...                                  (those named in the file, one a line)
 //
 // Each save is played in a process of its own, so that one that fails does not hide the others.
