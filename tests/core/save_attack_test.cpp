@@ -413,8 +413,10 @@ private:
     // In the child.
     int play(const Attack& attack)
     {
-        write_file(attack.file == SaveFile::LEVEL ? "save/a/levels/test.sav" : "save/a/game.sav",
-                   attacked(attack));
+        // Both, as the child before this one may have left its own in either.
+        const std::string bytes = attacked(attack);
+        write_file("save/a/levels/test.sav", attack.file == SaveFile::LEVEL ? bytes : level_file);
+        write_file("save/a/game.sav", attack.file == SaveFile::GAME ? bytes : game_file);
         server().forget_clients();
         if (const std::string error = fatal_error([&] { execute("load a"); }); !error.empty()) {
             if (error.find("is damaged") != error.npos || error.find("ReadEdict") != error.npos) {
