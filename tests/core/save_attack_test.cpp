@@ -1,7 +1,7 @@
 // The saved whole battle as an attacker would change it: one word of it at a time, or a callback with the
 // time that runs it, or a text that the game looks entities up by. Every such save is either refused while it
 // loads, or plays on for 100 frames in which everything runs: the movers and the trigger-spawned monsters are
-// used, the monsters lose their enemies and stand, a player walks into every solid entity and onto the
+// used, the monsters lose their enemies and stand, a player walks into every solid entity and over the
 // bodies, the frozen thaw, and everything that takes damage is hurt and then killed. No fatal error, and
 // nothing for the sanitizers to find.
 //
@@ -10,7 +10,7 @@
 //
 //     VELKOR_ATTACKS=all build/sanitize/core_tests --gtest_filter='AttackedSaves.*'
 //     VELKOR_ATTACKS=3/8 build/sanitize/core_tests --gtest_filter='AttackedSaves.*'   (the fourth of eight)
-//     VELKOR_ATTACKS='=G_FreeEdict as think of 15 (func_door)' ...                     (that one alone)
+//     VELKOR_ATTACKS='=G_FreeEdict as think of 13 (func_door)' ...                     (that one alone)
 //     VELKOR_ATTACKS=@failed.txt ...                                  (those named in the file, one a line)
 //
 // Each save is played in a process of its own, so that one that fails does not hide the others.
@@ -413,8 +413,10 @@ private:
     // In the child.
     int play(const Attack& attack)
     {
-        write_file(attack.file == SaveFile::LEVEL ? "save/a/levels/test.sav" : "save/a/game.sav",
-                   attacked(attack));
+        // Both, as the child before this one may have left its own in either.
+        const std::string bytes = attacked(attack);
+        write_file("save/a/levels/test.sav", attack.file == SaveFile::LEVEL ? bytes : level_file);
+        write_file("save/a/game.sav", attack.file == SaveFile::GAME ? bytes : game_file);
         server().forget_clients();
         if (const std::string error = fatal_error([&] { execute("load a"); }); !error.empty()) {
             if (error.find("is damaged") != error.npos || error.find("ReadEdict") != error.npos) {
