@@ -374,6 +374,25 @@ public:
         }
     }
 
+    // Each of the words in each reference of that kind of each client record.
+    void add_client_words(std::vector<Attack>& attacks, SaveFieldKind kind,
+                          const std::vector<std::int32_t>& words) const
+    {
+        for (int client = 0; client < game.maxclients; ++client) {
+            for (const SaveField& row : CLIENT_LAYOUT.references()) {
+                if (row.kind != kind)
+                    continue;
+                for (const std::int32_t word : words) {
+                    attacks.push_back({.file = SaveFile::GAME,
+                                       .words = {{client_image(client) + row.image_offset,
+                                                  static_cast<std::uint32_t>(word)}},
+                                       .what = std::to_string(word) + " as " + row.name + " of client " +
+                                               std::to_string(client)});
+                }
+            }
+        }
+    }
+
     // The entity's text of that field, or none.
     Attack text_attack(int slot, const char* field, const std::string& text) const
     {
@@ -610,18 +629,7 @@ TEST_F(AttackedSaves, WithAnyReferenceToAnyKindAreRefusedOrPlayOn)
         }
     }
     const std::vector<std::int32_t> targets = references();
-    for (int client = 0; client < game.maxclients; ++client) {
-        for (const SaveField& row : CLIENT_LAYOUT.references()) {
-            for (const std::int32_t target : targets) {
-                if (row.kind == SAVEFIELD_ENTITY)
-                    attacks.push_back({.file = SaveFile::GAME,
-                                       .words = {{client_image(client) + row.image_offset,
-                                                  static_cast<std::uint32_t>(target)}},
-                                       .what = std::to_string(target) + " as " + row.name + " of client " +
-                                               std::to_string(client)});
-            }
-        }
-    }
+    add_client_words(attacks, SAVEFIELD_ENTITY, targets);
     for (const SaveField& row : LEVEL_LAYOUT.references()) {
         for (const std::int32_t target : targets) {
             attacks.push_back(
@@ -644,18 +652,7 @@ TEST_F(AttackedSaves, WithAnyItemOfAnyKindAreRefusedOrPlayOn)
                 add_words(attacks, slot, row, targets);
         }
     }
-    for (int client = 0; client < game.maxclients; ++client) {
-        for (const SaveField& row : CLIENT_LAYOUT.references()) {
-            for (const std::int32_t target : targets) {
-                if (row.kind == SAVEFIELD_ITEM)
-                    attacks.push_back({.file = SaveFile::GAME,
-                                       .words = {{client_image(client) + row.image_offset,
-                                                  static_cast<std::uint32_t>(target)}},
-                                       .what = std::to_string(target) + " as " + row.name + " of client " +
-                                               std::to_string(client)});
-            }
-        }
-    }
+    add_client_words(attacks, SAVEFIELD_ITEM, targets);
     play_all(attacks);
 }
 
